@@ -63,6 +63,13 @@ void get(Reader& r, T& x);
 class Writer {
  public:
   std::vector<std::uint8_t> out;
+  // A record whose packed form cannot be made records why here; the first message wins
+  // and the save that owns the writer fails with it.
+  std::optional<std::string> error;
+
+  void fail(std::string m) {
+    if (!error) error = std::move(m);
+  }
 
   void byte(std::uint8_t b) { out.push_back(b); }
   void varint(std::uint64_t x) {
