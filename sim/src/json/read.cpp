@@ -1,0 +1,795 @@
+#include "json/read.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include <boost/json.hpp>
+
+#include "core/numtext.hpp"
+
+namespace sim::json {
+namespace {
+
+std::string float_text(double f) {
+  // As the messages show a float: with a decimal point even when whole.
+  return json_float(f) == "null" ? msg_float(f) : json_float(f);
+}
+
+void append_debug_string(std::string& out, std::string_view s) {
+  out.push_back('"');
+  for (char c : s) {
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
+}
+
+bool valid_utf8(std::string_view s) {
+  std::size_t i = 0, n = s.size();
+  while (i < n) {
+    auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t len;
+    std::uint32_t cp;
+    if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      cp = c & 0x1Fu;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      cp = c & 0x0Fu;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      cp = c & 0x07u;
+    } else {
+      return false;
+    }
+    if (i + len > n) return false;
+    for (std::size_t k = 1; k < len; ++k) {
+      auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3Fu);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+        cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+void append_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
+// ---- In --------------------------------------------------------------------------
+
+Unexpected In::invalid_type(std::string_view expected) {
+  std::string what;
+  auto k = peek();
+  if (!k) return std::move(k).fail();
+  switch (*k) {
+    case Kind::Null: {
+      auto r = null();
+      if (!r) return std::move(r).fail();
+      what = "null";
+      break;
+    }
+    case Kind::Bool: {
+      auto b = boolean();
+      if (!b) return std::move(b).fail();
+      what = *b ? "boolean `true`" : "boolean `false`";
+      break;
+    }
+    case Kind::Number: {
+      auto n = number();
+      if (!n) return std::move(n).fail();
+      if (n->form == Number::Form::Unsigned)
+        what = fmt::format("integer `{}`", n->u);
+      else if (n->form == Number::Form::Signed)
+        what = fmt::format("integer `{}`", n->i);
+      else
+        what = fmt::format("floating point `{}`", float_text(n->f));
+      break;
+    }
+    case Kind::String: {
+      auto s = string();
+      if (!s) return std::move(s).fail();
+      what = "string ";
+      append_debug_string(what, *s);
+      break;
+    }
+    case Kind::Array: {
+      auto r = skip();
+      if (!r) return std::move(r).fail();
+      what = "sequence";
+      break;
+    }
+    case Kind::Object: {
+      auto r = skip();
+      if (!r) return std::move(r).fail();
+      what = "map";
+      break;
+    }
+  }
+  return error(fmt::format("invalid type: {}, expected {}", what, expected));
+}
+
+Unexpected In::invalid_value(std::string_view unexpected, std::string_view expected) {
+  return error(fmt::format("invalid value: {}, expected {}", unexpected, expected));
+}
+
+// ---- TextIn ------------------------------------------------------------------------
+
+TextIn::TextIn(std::string_view text)
+    : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+
+bool TextIn::ws() {
+  while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\t' || *p_ == '\r')) ++p_;
+  return p_ != end_;
+}
+
+Unexpected TextIn::error(std::string_view message) {
+  std::size_t line = 1, column = 0;
+  for (const char* q = begin_; q < p_ && q < end_; ++q) {
+    if (*q == '\n') {
+      ++line;
+      column = 0;
+    } else {
+      ++column;
+    }
+  }
+  return err("{} at line {} column {}", message, line, column);
+}
+
+Result<Kind> TextIn::peek() {
+  if (!ws()) return error("EOF while parsing a value");
+  switch (*p_) {
+    case 'n': return Kind::Null;
+    case 't':
+    case 'f': return Kind::Bool;
+    case '"': return Kind::String;
+    case '[': return Kind::Array;
+    case '{': return Kind::Object;
+    default:
+      if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return Kind::Number;
+      ++p_;
+      return error("expected value");
+  }
+}
+
+Status TextIn::null() {
+  ws();
+  if (end_ - p_ >= 4 && std::memcmp(p_, "null", 4) == 0) {
+    p_ += 4;
+    return {};
+  }
+  return error("expected value");
+}
+
+Result<bool> TextIn::boolean() {
+  ws();
+  if (end_ - p_ >= 4 && std::memcmp(p_, "true", 4) == 0) {
+    p_ += 4;
+    return true;
+  }
+  if (end_ - p_ >= 5 && std::memcmp(p_, "false", 5) == 0) {
+    p_ += 5;
+    return false;
+  }
+  return error("expected value");
+}
+
+Result<Number> TextIn::number() {
+  ws();
+  const char* start = p_;
+  bool negative = false;
+  if (p_ != end_ && *p_ == '-') {
+    negative = true;
+    ++p_;
+  }
+  if (p_ == end_ || *p_ < '0' || *p_ > '9') return error("invalid number");
+  std::uint64_t mag = 0;
+  bool overflow = false;
+  if (*p_ == '0') {
+    ++p_;
+    if (p_ != end_ && *p_ >= '0' && *p_ <= '9') return error("invalid number");
+  } else {
+    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+      auto d = static_cast<std::uint64_t>(*p_ - '0');
+      if (mag > (std::numeric_limits<std::uint64_t>::max() - d) / 10) overflow = true;
+      if (!overflow) mag = mag * 10 + d;
+      ++p_;
+    }
+  }
+  bool is_float = false;
+  if (p_ != end_ && *p_ == '.') {
+    is_float = true;
+    ++p_;
+    if (p_ == end_ || *p_ < '0' || *p_ > '9') return error("invalid number");
+    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+  }
+  if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+    is_float = true;
+    ++p_;
+    if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+    if (p_ == end_ || *p_ < '0' || *p_ > '9') return error("invalid number");
+    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+  }
+  Number n;
+  if (!is_float && !overflow) {
+    if (!negative) {
+      n.form = Number::Form::Unsigned;
+      n.u = mag;
+      return n;
+    }
+    // Like the engine's reader: -0 is the float -0.0, and magnitudes past the
+    // signed range become floats.
+    if (mag != 0 && mag <= (std::uint64_t{1} << 63)) {
+      n.form = Number::Form::Signed;
+      n.i = mag == (std::uint64_t{1} << 63) ? std::numeric_limits<std::int64_t>::min()
+                                              : -static_cast<std::int64_t>(mag);
+      return n;
+    }
+  }
+  double f = 0;
+  auto r = std::from_chars(start, p_, f);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Tiny values underflow to zero; huge ones are refused.
+    const char* e = start;
+    while (e != p_ && *e != 'e' && *e != 'E') ++e;
+    bool tiny = false;
+    if (e != p_) {
+      const char* x = e + 1;
+      if (x != p_ && *x == '-') tiny = true;
+    }
+    if (!tiny) return error("number out of range");
+    f = negative ? -0.0 : 0.0;
+  } else if (r.ec != std::errc() || r.ptr != p_) {
+    return error("invalid number");
+  }
+  if (!std::isfinite(f)) return error("number out of range");
+  n.form = Number::Form::Float;
+  n.f = f;
+  return n;
+}
+
+Result<std::string_view> TextIn::string() {
+  ws();
+  if (p_ == end_ || *p_ != '"') return error("expected a string");
+  ++p_;
+  const char* s = p_;
+  while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
+  if (p_ == end_) return error("EOF while parsing a string");
+  if (*p_ == '"') {
+    std::string_view v(s, static_cast<std::size_t>(p_ - s));
+    ++p_;
+    if (!valid_utf8(v)) return error("invalid unicode code point");
+    return v;
+  }
+  scratch_.assign(s, p_);
+  for (;;) {
+    if (p_ == end_) return error("EOF while parsing a string");
+    char c = *p_;
+    if (c == '"') {
+      ++p_;
+      break;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) return error("control character (\\u0000-\\u001F) found while parsing a string");
+    if (c != '\\') {
+      scratch_.push_back(c);
+      ++p_;
+      continue;
+    }
+    ++p_;
+    if (p_ == end_) return error("EOF while parsing a string");
+    char e = *p_++;
+    switch (e) {
+      case '"': scratch_.push_back('"'); break;
+      case '\\': scratch_.push_back('\\'); break;
+      case '/': scratch_.push_back('/'); break;
+      case 'b': scratch_.push_back('\b'); break;
+      case 'f': scratch_.push_back('\f'); break;
+      case 'n': scratch_.push_back('\n'); break;
+      case 'r': scratch_.push_back('\r'); break;
+      case 't': scratch_.push_back('\t'); break;
+      case 'u': {
+        auto hex4 = [&](std::uint32_t& out) -> bool {
+          if (end_ - p_ < 4) return false;
+          out = 0;
+          for (int k = 0; k < 4; ++k) {
+            char h = *p_++;
+            out <<= 4;
+            if (h >= '0' && h <= '9') out |= static_cast<std::uint32_t>(h - '0');
+            else if (h >= 'a' && h <= 'f') out |= static_cast<std::uint32_t>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F') out |= static_cast<std::uint32_t>(h - 'A' + 10);
+            else return false;
+          }
+          return true;
+        };
+        std::uint32_t cp = 0;
+        if (!hex4(cp)) return error("invalid escape");
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return error("lone leading surrogate in hex escape");
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+          std::uint32_t lo = 0;
+          if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return error("unexpected end of hex escape");
+          p_ += 2;
+          if (!hex4(lo)) return error("invalid escape");
+          if (lo < 0xDC00 || lo > 0xDFFF) return error("lone leading surrogate in hex escape");
+          cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+        }
+        append_utf8(scratch_, cp);
+        break;
+      }
+      default: return error("invalid escape");
+    }
+  }
+  if (!valid_utf8(scratch_)) return error("invalid unicode code point");
+  return std::string_view(scratch_);
+}
+
+Status TextIn::enter() {
+  if (static_cast<int>(first_.size()) >= kMaxDepth) return error("recursion limit exceeded");
+  first_.push_back(1);
+  return {};
+}
+
+Status TextIn::begin_array() {
+  ws();
+  if (p_ == end_ || *p_ != '[') return error("expected `[`");
+  ++p_;
+  return enter();
+}
+
+Result<bool> TextIn::next_element() {
+  if (!ws()) return error("EOF while parsing a list");
+  if (first_.back()) {
+    first_.back() = 0;
+    if (*p_ == ']') {
+      ++p_;
+      first_.pop_back();
+      return false;
+    }
+    return true;
+  }
+  if (*p_ == ']') {
+    ++p_;
+    first_.pop_back();
+    return false;
+  }
+  if (*p_ != ',') return error("expected `,` or `]`");
+  ++p_;
+  if (!ws()) return error("EOF while parsing a list");
+  if (*p_ == ']') return error("trailing comma");
+  return true;
+}
+
+Status TextIn::begin_object() {
+  ws();
+  if (p_ == end_ || *p_ != '{') return error("expected `{`");
+  ++p_;
+  return enter();
+}
+
+Result<bool> TextIn::next_key(std::string_view& key) {
+  if (!ws()) return error("EOF while parsing an object");
+  if (first_.back()) {
+    first_.back() = 0;
+    if (*p_ == '}') {
+      ++p_;
+      first_.pop_back();
+      return false;
+    }
+  } else {
+    if (*p_ == '}') {
+      ++p_;
+      first_.pop_back();
+      return false;
+    }
+    if (*p_ != ',') return error("expected `,` or `}`");
+    ++p_;
+    if (!ws()) return error("EOF while parsing an object");
+    if (*p_ == '}') return error("trailing comma");
+  }
+  if (*p_ != '"') return error("key must be a string");
+  SIM_TRY(key, string());
+  if (!ws()) return error("EOF while parsing an object");
+  if (*p_ != ':') return error("expected `:`");
+  ++p_;
+  return true;
+}
+
+Status TextIn::skip() { return skip_at(0); }
+
+Status TextIn::skip_at(int) {
+  SIM_TRY(Kind k, peek());
+  switch (k) {
+    case Kind::Null: return null();
+    case Kind::Bool: {
+      SIM_TRY(bool b, boolean());
+      (void)b;
+      return {};
+    }
+    case Kind::Number: {
+      SIM_TRY(Number n, number());
+      (void)n;
+      return {};
+    }
+    case Kind::String: {
+      SIM_TRY(std::string_view s, string());
+      (void)s;
+      return {};
+    }
+    case Kind::Array: {
+      SIM_CHECK(begin_array());
+      for (;;) {
+        SIM_TRY(bool more, next_element());
+        if (!more) return {};
+        SIM_CHECK(skip_at(0));
+      }
+    }
+    case Kind::Object: {
+      SIM_CHECK(begin_object());
+      std::string_view key;
+      for (;;) {
+        SIM_TRY(bool more, next_key(key));
+        if (!more) return {};
+        SIM_CHECK(skip_at(0));
+      }
+    }
+  }
+  return {};
+}
+
+Result<boost::json::value> TextIn::raw() { return raw_at(0); }
+
+Result<boost::json::value> TextIn::raw_at(int) {
+  SIM_TRY(Kind k, peek());
+  switch (k) {
+    case Kind::Null: {
+      SIM_CHECK(null());
+      return boost::json::value(nullptr);
+    }
+    case Kind::Bool: {
+      SIM_TRY(bool b, boolean());
+      return boost::json::value(b);
+    }
+    case Kind::Number: {
+      SIM_TRY(Number n, number());
+      if (n.form == Number::Form::Unsigned) return boost::json::value(n.u);
+      if (n.form == Number::Form::Signed) return boost::json::value(n.i);
+      return boost::json::value(n.f);
+    }
+    case Kind::String: {
+      SIM_TRY(std::string_view s, string());
+      return boost::json::value(boost::json::string_view(s.data(), s.size()));
+    }
+    case Kind::Array: {
+      SIM_CHECK(begin_array());
+      boost::json::array a;
+      for (;;) {
+        SIM_TRY(bool more, next_element());
+        if (!more) break;
+        SIM_TRY(boost::json::value v, raw_at(0));
+        a.push_back(std::move(v));
+      }
+      return boost::json::value(std::move(a));
+    }
+    case Kind::Object: {
+      SIM_CHECK(begin_object());
+      boost::json::object o;
+      std::string_view key;
+      std::string k2;
+      for (;;) {
+        SIM_TRY(bool more, next_key(key));
+        if (!more) break;
+        k2.assign(key);
+        SIM_TRY(boost::json::value v, raw_at(0));
+        // A key given twice keeps its first place and takes the last value.
+        o.insert_or_assign(boost::json::string_view(k2.data(), k2.size()), std::move(v));
+      }
+      return boost::json::value(std::move(o));
+    }
+  }
+  return boost::json::value(nullptr);
+}
+
+Status TextIn::finish() {
+  if (ws()) return error("trailing characters");
+  return {};
+}
+
+// ---- ValueIn -----------------------------------------------------------------------
+
+ValueIn::ValueIn(const boost::json::value& v) : next_(&v) {}
+
+Unexpected ValueIn::error(std::string_view message) { return err_text(std::string(message)); }
+
+Result<const boost::json::value*> ValueIn::take() {
+  if (!next_) return err_text("no value to read");
+  const boost::json::value* v = next_;
+  next_ = nullptr;
+  return v;
+}
+
+Result<Kind> ValueIn::peek() {
+  if (!next_) return err_text("no value to read");
+  switch (next_->kind()) {
+    case boost::json::kind::null: return Kind::Null;
+    case boost::json::kind::bool_: return Kind::Bool;
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+    case boost::json::kind::double_: return Kind::Number;
+    case boost::json::kind::string: return Kind::String;
+    case boost::json::kind::array: return Kind::Array;
+    case boost::json::kind::object: return Kind::Object;
+  }
+  return Kind::Null;
+}
+
+Status ValueIn::null() {
+  SIM_TRY(auto v, take());
+  if (!v->is_null()) return err_text("expected null");
+  return {};
+}
+
+Result<bool> ValueIn::boolean() {
+  SIM_TRY(auto v, take());
+  if (!v->is_bool()) return err_text("expected a boolean");
+  return v->get_bool();
+}
+
+Result<Number> ValueIn::number() {
+  SIM_TRY(auto v, take());
+  Number n;
+  if (v->is_uint64()) {
+    n.form = Number::Form::Unsigned;
+    n.u = v->get_uint64();
+  } else if (v->is_int64()) {
+    // Boost keeps non-negative integers as int64 when built by hand; they are unsigned.
+    if (v->get_int64() >= 0) {
+      n.form = Number::Form::Unsigned;
+      n.u = static_cast<std::uint64_t>(v->get_int64());
+    } else {
+      n.form = Number::Form::Signed;
+      n.i = v->get_int64();
+    }
+  } else if (v->is_double()) {
+    n.form = Number::Form::Float;
+    n.f = v->get_double();
+  } else {
+    return err_text("expected a number");
+  }
+  return n;
+}
+
+Result<std::string_view> ValueIn::string() {
+  SIM_TRY(auto v, take());
+  if (!v->is_string()) return err_text("expected a string");
+  const auto& s = v->get_string();
+  return std::string_view(s.data(), s.size());
+}
+
+Status ValueIn::begin_array() {
+  SIM_TRY(auto v, take());
+  if (!v->is_array()) return err_text("expected an array");
+  if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) return err_text("recursion limit exceeded");
+  stack_.push_back({v, 0});
+  return {};
+}
+
+Result<bool> ValueIn::next_element() {
+  Frame& f = stack_.back();
+  const auto& a = f.container->get_array();
+  if (f.index < a.size()) {
+    next_ = &a[f.index++];
+    return true;
+  }
+  stack_.pop_back();
+  return false;
+}
+
+Status ValueIn::begin_object() {
+  SIM_TRY(auto v, take());
+  if (!v->is_object()) return err_text("expected an object");
+  if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) return err_text("recursion limit exceeded");
+  stack_.push_back({v, 0});
+  return {};
+}
+
+Result<bool> ValueIn::next_key(std::string_view& key) {
+  Frame& f = stack_.back();
+  const auto& o = f.container->get_object();
+  if (f.index < o.size()) {
+    const auto& kv = *(o.begin() + static_cast<std::ptrdiff_t>(f.index++));
+    key = std::string_view(kv.key().data(), kv.key().size());
+    next_ = &kv.value();
+    return true;
+  }
+  stack_.pop_back();
+  return false;
+}
+
+Status ValueIn::skip() {
+  SIM_TRY(auto v, take());
+  (void)v;
+  return {};
+}
+
+Result<boost::json::value> ValueIn::raw() {
+  SIM_TRY(auto v, take());
+  return *v;
+}
+
+// ---- primitives and records ----------------------------------------------------------
+
+namespace detail {
+
+Status read_double(In& in, double& out) {
+  SIM_TRY(Kind k, in.peek());
+  if (k != Kind::Number) return in.invalid_type("f64");
+  SIM_TRY(Number n, in.number());
+  out = n.as_double();
+  return {};
+}
+
+Status read_bool(In& in, bool& out) {
+  SIM_TRY(Kind k, in.peek());
+  if (k != Kind::Bool) return in.invalid_type("a boolean");
+  SIM_TRY(out, in.boolean());
+  return {};
+}
+
+Status read_string(In& in, std::string& out) {
+  SIM_TRY(Kind k, in.peek());
+  if (k != Kind::String) return in.invalid_type("a string");
+  SIM_TRY(std::string_view s, in.string());
+  out.assign(s);
+  return {};
+}
+
+Status read_unsigned(In& in, std::uint64_t& out, std::uint64_t max, std::string_view name) {
+  SIM_TRY(Kind k, in.peek());
+  if (k != Kind::Number) return in.invalid_type(name);
+  SIM_TRY(Number n, in.number());
+  if (n.form == Number::Form::Float)
+    return in.error(fmt::format("invalid type: floating point `{}`, expected {}", float_text(n.f), name));
+  if (n.form == Number::Form::Signed)
+    return in.invalid_value(fmt::format("integer `{}`", n.i), name);
+  if (n.u > max) return in.invalid_value(fmt::format("integer `{}`", n.u), name);
+  out = n.u;
+  return {};
+}
+
+Status read_signed(In& in, std::int64_t& out, std::int64_t min, std::int64_t max,
+                   std::string_view name) {
+  SIM_TRY(Kind k, in.peek());
+  if (k != Kind::Number) return in.invalid_type(name);
+  SIM_TRY(Number n, in.number());
+  if (n.form == Number::Form::Float)
+    return in.error(fmt::format("invalid type: floating point `{}`, expected {}", float_text(n.f), name));
+  if (n.form == Number::Form::Unsigned) {
+    if (n.u > static_cast<std::uint64_t>(max))
+      return in.invalid_value(fmt::format("integer `{}`", n.u), name);
+    out = static_cast<std::int64_t>(n.u);
+    return {};
+  }
+  if (n.i < min || n.i > max) return in.invalid_value(fmt::format("integer `{}`", n.i), name);
+  out = n.i;
+  return {};
+}
+
+Status read_object_value(In& in, boost::json::object& out) {
+  SIM_TRY(Kind k, in.peek());
+  if (k != Kind::Object) return in.invalid_type("a map");
+  SIM_TRY(boost::json::value v, in.raw());
+  out = std::move(v.get_object());
+  return {};
+}
+
+Status read_array_value(In& in, boost::json::array& out) {
+  SIM_TRY(Kind k, in.peek());
+  if (k != Kind::Array) return in.invalid_type("a sequence");
+  SIM_TRY(boost::json::value v, in.raw());
+  out = std::move(v.get_array());
+  return {};
+}
+
+Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& info, void* self,
+                   Status (*read_field)(In&, void*, std::size_t)) {
+  SIM_TRY(Kind k, in.peek());
+  const std::size_t n = info.size();
+  if (k == Kind::Object) {
+    SIM_CHECK(in.begin_object());
+    std::vector<bool> seen(n, false);
+    std::string_view key;
+    for (;;) {
+      SIM_TRY(bool more, in.next_key(key));
+      if (!more) break;
+      std::size_t at = n;
+      for (std::size_t i = 0; i < n; ++i)
+        if (info[i].name == key) {
+          at = i;
+          break;
+        }
+      if (at == n) {
+        SIM_CHECK(in.skip());
+        continue;
+      }
+      if (seen[at]) return in.error(fmt::format("duplicate field `{}`", info[at].name));
+      seen[at] = true;
+      SIM_CHECK(read_field(in, self, at));
+    }
+    for (std::size_t i = 0; i < n; ++i)
+      if (!seen[i] && info[i].mode == Mode::Required)
+        return in.error(fmt::format("missing field `{}`", info[i].name));
+    return {};
+  }
+  if (k == Kind::Array) {
+    SIM_CHECK(in.begin_array());
+    std::size_t i = 0;
+    for (;;) {
+      SIM_TRY(bool more, in.next_element());
+      if (!more) break;
+      if (i >= n) {
+        // Count the whole array for the message.
+        std::size_t total = i;
+        for (;;) {
+          SIM_CHECK(in.skip());
+          ++total;
+          SIM_TRY(bool again, in.next_element());
+          if (!again) break;
+        }
+        return in.error(fmt::format("invalid length {}, expected fewer elements in array", total));
+      }
+      SIM_CHECK(read_field(in, self, i));
+      ++i;
+    }
+    for (std::size_t j = i; j < n; ++j)
+      if (info[j].mode == Mode::Required)
+        return in.error(fmt::format("invalid length {}, expected struct {} with {} element{}", i,
+                                    name, n, n == 1 ? "" : "s"));
+    return {};
+  }
+  return in.invalid_type(fmt::format("struct {}", name));
+}
+
+}  // namespace detail
+
+Result<boost::json::value> parse(std::string_view text) {
+  TextIn in(text);
+  SIM_TRY(boost::json::value v, in.raw());
+  SIM_CHECK(in.finish());
+  return v;
+}
+
+}  // namespace sim::json

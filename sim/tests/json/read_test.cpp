@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "json/read.hpp"
+#include "json/write.hpp"
+
+namespace {
+
+using sim::json::from_text;
+using sim::json::from_value;
+
+struct Inner {
+  static constexpr std::string_view kJsonName = "Inner";
+  double weight = 0;
+  template <class F>
+  void fields(F& f) { f("weight", weight); }
+};
+
+struct Row {
+  static constexpr std::string_view kJsonName = "Row";
+  std::string id;
+  std::uint16_t count = 0;
+  std::optional<double> share;
+  std::vector<Inner> inner;
+  bool flag = true;
+  template <class F>
+  void fields(F& f) {
+    f("id", id);
+    f("count", count);
+    f("share", share);
+    f.def("inner", inner);
+    f.def("flag", flag);
+  }
+};
+
+std::string message_of(const sim::Result<Row>& r) { return r ? std::string("ok") : r.error().message; }
+
+TEST(JsonRead, ObjectAndArrayFormsReadTheSameRecord) {
+  auto a = from_text<Row>(R"({"count": 3, "id": "x", "skipped": [1, {"a": 2}], "inner": [{"weight": 2}]})");
+  ASSERT_TRUE(a) << a.error().message;
+  EXPECT_EQ(a->id, "x");
+  EXPECT_EQ(a->count, 3);
+  EXPECT_FALSE(a->share);
+  ASSERT_EQ(a->inner.size(), 1u);
+  EXPECT_EQ(a->inner[0].weight, 2.0);
+  EXPECT_TRUE(a->flag);
+
+  auto b = from_text<Row>(R"(["x", 3, null, [[2]]])");
+  ASSERT_TRUE(b) << b.error().message;
+  EXPECT_EQ(b->id, "x");
+  EXPECT_FALSE(b->share);
+  EXPECT_EQ(b->inner[0].weight, 2.0);
+
+  auto c = from_text<Row>(R"(["x", 3, 0.5, [], false])");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(*c->share, 0.5);
+  EXPECT_FALSE(c->flag);
+}
+
+TEST(JsonRead, MessagesNameTheFaultAndItsPlace) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"id": "x"})", "missing field `count` at line 1 column 11"},
+      {R"({"id": "x", "count": 1, "id": "y"})", "duplicate field `id` at line 1 column 29"},
+      {"{\"id\": 5,\n \"count\": 1}", "invalid type: integer `5`, expected a string at line 1 column 8"},
+      {R"({"id": "x", "count": 70000})", "invalid value: integer `70000`, expected u16 at line 1 column 26"},
+      {R"({"id": "x", "count": -1})", "invalid value: integer `-1`, expected u16 at line 1 column 23"},
+      {R"({"id": "x", "count": 1.5})", "invalid type: floating point `1.5`, expected u16 at line 1 column 24"},
+      {R"({"id": "x", "count": 1, "flag": null})", "invalid type: null, expected a boolean at line 1 column 36"},
+      {R"(["x"])", "invalid length 1, expected struct Row with 5 elements at line 1 column 5"},
+      {R"(["x", 1, null, [], true, 7])", "invalid length 6, expected fewer elements in array at line 1 column 27"},
+      {R"("row")", "invalid type: string \"row\", expected struct Row at line 1 column 5"},
+      {R"({"id": "x", "count": 1} x)", "trailing characters at line 1 column 24"},
+      {R"({"id": "x", "count": 1,})", "trailing comma at line 1 column 23"},
+      {R"({"id": "x)", "EOF while parsing a string at line 1 column 9"},
+      {R"({"id": "x", "count": 01})", "invalid number at line 1 column 22"},
+      {R"({"id": "x", "count": 1e999})", "number out of range at line 1 column 26"},
+      {"", "EOF while parsing a value at line 1 column 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(message_of(from_text<Row>(c.text)), c.message) << c.text;
+}
+
+TEST(JsonRead, ValuesInMemoryGiveMessagesWithoutPosition) {
+  boost::json::value v = boost::json::parse(R"({"id": "x"})");
+  EXPECT_EQ(message_of(from_value<Row>(v)), "missing field `count`");
+  v = boost::json::parse(R"([1])");
+  EXPECT_EQ(message_of(from_value<Row>(v)), "invalid type: integer `1`, expected a string");
+  v = boost::json::parse(R"({"id": "x", "count": 2})");
+  auto r = from_value<Row>(v);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->count, 2);
+}
+
+TEST(JsonRead, StringsNumbersAndRawValues) {
+  auto v = sim::json::parse(R"({"s": "a\"b\u00e9\ud83d\ude00", "n": -0, "i": -5, "u": 18446744073709551615,
+      "big": 18446744073709551616, "f": 1e-400, "dup": 1, "dup": 2, "o": {"b": 1, "a": 2}})");
+  ASSERT_TRUE(v) << v.error().message;
+  const auto& o = v->get_object();
+  EXPECT_EQ(std::string(o.at("s").get_string()), "a\"b\xc3\xa9\xf0\x9f\x98\x80");
+  EXPECT_TRUE(o.at("n").is_double());
+  EXPECT_TRUE(std::signbit(o.at("n").get_double()));
+  EXPECT_EQ(o.at("i").get_int64(), -5);
+  EXPECT_EQ(o.at("u").get_uint64(), 18446744073709551615ull);
+  EXPECT_TRUE(o.at("big").is_double());
+  EXPECT_EQ(o.at("f").get_double(), 0.0);
+  EXPECT_EQ(o.at("dup").as_uint64(), 2u);
+  // Members keep their text order; a repeated key keeps its first place.
+  EXPECT_EQ(sim::json::to_text(*v).substr(0, 27), R"({"s":"a\"bé😀","n":-0.0,)");
+  EXPECT_EQ(sim::json::to_text(o.at("o")), R"({"b":1,"a":2})");
+
+  EXPECT_EQ(sim::json::parse(R"("\ude00")").error().message,
+            "lone leading surrogate in hex escape at line 1 column 7");
+  EXPECT_EQ(sim::json::parse("\"\xff\"").error().message, "invalid unicode code point at line 1 column 3");
+  EXPECT_EQ(sim::json::parse("\"a\nb\"").error().message.substr(0, 17), "control character");
+}
+
+TEST(JsonRead, NestingIsBounded) {
+  std::string deep(200, '[');
+  deep += std::string(200, ']');
+  EXPECT_EQ(sim::json::parse(deep).error().message, "recursion limit exceeded at line 1 column 129");
+  std::string ok(100, '[');
+  ok += std::string(100, ']');
+  EXPECT_TRUE(sim::json::parse(ok));
+  // Skipped values are bounded too.
+  std::string skipped = R"({"id": "x", "count": 1, "other": )" + deep + "}";
+  EXPECT_EQ(message_of(from_text<Row>(skipped)).substr(0, 24), "recursion limit exceeded");
+}
+
+TEST(JsonRead, MapsArraysAndOptionals) {
+  auto m = from_text<std::map<std::string, double>>(R"({"b": 1, "a": 2.5})");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->begin()->first, "a");
+  auto pair = from_text<std::array<double, 2>>("[1, 2]");
+  ASSERT_TRUE(pair);
+  EXPECT_EQ((*pair)[1], 2.0);
+  using Pair = std::array<double, 2>;
+  EXPECT_EQ(from_text<Pair>("[1]").error().message,
+            "invalid length 1, expected an array of length 2 at line 1 column 3");
+  auto opt = from_text<std::optional<std::string>>("null");
+  ASSERT_TRUE(opt);
+  EXPECT_FALSE(*opt);
+}
+
+}  // namespace
