@@ -1,0 +1,18 @@
+#pragma once
+// Saved records of this module. Each is an empty seam until the module itself is
+// built; the state holds it in its place so that the save layout stays in order.
+#include "save/codec.hpp"
+
+namespace sim::events {
+
+struct Events {
+  SIM_NO_FIELDS()
+  bool operator==(const Events&) const = default;
+};
+
+struct DatedEntry {
+  SIM_NO_FIELDS()
+  bool operator==(const DatedEntry&) const = default;
+};
+
+}  // namespace sim::events

@@ -1,0 +1,70 @@
+#pragma once
+// The coin-holder table: every wen of the game sits in one of its rows.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/result.hpp"
+#include "ids.hpp"
+#include "save/codec.hpp"
+
+namespace sim::holders {
+
+enum class HolderKind : std::uint8_t {
+  Market, Class, Treasury, Inner, Vault, Shop, Changping, Shiyi, Exchange, AreaOffice, Office,
+  PawnOffice, Agent, Venture, Trader, House, Purse, Pawnshop, KinPurse, Aboard, Unported, Fayun,
+  Regional, AgentPurse
+};
+constexpr std::uint32_t enum_count(HolderKind) { return 24; }
+const char* name(HolderKind k);
+
+// The layout of the fixed rows, made by the world builder.
+struct HolderLayout {
+  std::uint32_t markets = 0;        // markets with population classes (the first markets)
+  std::uint32_t other_markets = 0;  // further markets (market rows only)
+  std::uint32_t classes = 0;        // population classes per market
+  std::uint32_t class_base = 0;     // first class row
+  std::uint32_t area_base = 0;      // first per-area row
+  std::uint32_t extra_areas = 0;    // money areas beyond the home area
+  std::uint32_t total = 0;          // number of fixed rows
+  std::uint32_t treasury = 0, inner = 0, vault = 0, shop = 0, changping = 0, shiyi = 0,
+                exchange = 0;
+
+  // The layout for these counts, rows laid out in their fixed order.
+  static HolderLayout make(std::uint32_t markets, std::uint32_t other_markets,
+                           std::uint32_t classes, std::uint32_t areas);
+  std::vector<HolderKind> kinds() const;
+};
+
+struct Holders {
+  std::vector<std::int64_t> coin;
+  std::vector<ids::Area> area;
+  std::vector<HolderKind> kind;
+  std::vector<std::uint32_t> owner;
+  std::vector<std::uint32_t> record;
+  std::vector<std::uint32_t> free;
+  // Not saved: a cache of `free`, rebuilt whenever its length differs from the rows.
+  std::vector<bool> released;
+  // Not saved with the table: the day carry keeps it across a save.
+  std::optional<std::string> first_refusal;
+
+  SIM_FIELDS(coin, area, kind, owner, record, free)
+  bool operator==(const Holders& o) const {
+    return coin == o.coin && area == o.area && kind == o.kind && owner == o.owner &&
+           record == o.record && free == o.free && first_refusal == o.first_refusal;
+  }
+
+  std::uint32_t size() const { return static_cast<std::uint32_t>(coin.size()); }
+  static Holders fixed(const HolderLayout& layout, const std::vector<ids::Area>& market_areas);
+  ids::Holder push(HolderKind kind, ids::Area area, std::optional<std::uint32_t> owner,
+                   std::uint32_t record);
+  ids::Holder alloc(HolderKind kind, ids::Area area, std::optional<std::uint32_t> owner,
+                    std::uint32_t record);
+  Status release(ids::Holder h);
+  bool ended(ids::Holder h);
+  // Keeps the text when no refusal is stored yet.
+  void refuse(std::string text);
+};
+
+}  // namespace sim::holders

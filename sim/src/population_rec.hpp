@@ -1,0 +1,18 @@
+#pragma once
+// Saved records of this module. Each is an empty seam until the module itself is
+// built; the state holds it in its place so that the save layout stays in order.
+#include "save/codec.hpp"
+
+namespace sim::population {
+
+struct People {
+  SIM_NO_FIELDS()
+  bool operator==(const People&) const = default;
+};
+
+struct BandsPhase {
+  SIM_NO_FIELDS()
+  bool operator==(const BandsPhase&) const = default;
+};
+
+}  // namespace sim::population

@@ -1,0 +1,13 @@
+#pragma once
+// Saved records of this module. Each is an empty seam until the module itself is
+// built; the state holds it in its place so that the save layout stays in order.
+#include "save/codec.hpp"
+
+namespace sim::requests {
+
+struct Requests {
+  SIM_NO_FIELDS()
+  bool operator==(const Requests&) const = default;
+};
+
+}  // namespace sim::requests
