@@ -158,7 +158,7 @@ class Reader {
       return 0;
     }
     std::uint64_t b = 0;
-    for (int i = 0; i < 8; ++i) b |= static_cast<std::uint64_t>(in_[pos_ + i]) << (8 * i);
+    for (std::size_t i = 0; i < 8; ++i) b |= static_cast<std::uint64_t>(in_[pos_ + i]) << (8 * i);
     pos_ += 8;
     return std::bit_cast<double>(b);
   }
@@ -168,7 +168,7 @@ class Reader {
       return 0;
     }
     std::uint32_t b = 0;
-    for (int i = 0; i < 4; ++i) b |= static_cast<std::uint32_t>(in_[pos_ + i]) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i) b |= static_cast<std::uint32_t>(in_[pos_ + i]) << (8 * i);
     pos_ += 4;
     return std::bit_cast<float>(b);
   }
