@@ -1,0 +1,7 @@
+#include "settings/agency.hpp"
+
+namespace sim::settings::agency {
+
+Agency::Agency() = default;
+
+}  // namespace sim::settings::agency

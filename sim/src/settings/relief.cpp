@@ -1,0 +1,7 @@
+#include "settings/relief.hpp"
+
+namespace sim::settings::relief {
+
+Relief::Relief() = default;
+
+}  // namespace sim::settings::relief
