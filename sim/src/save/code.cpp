@@ -28,7 +28,7 @@ Unexpected cut_short() { return err_text("a coded stream is cut short"); }
 
 }  // namespace
 
-void Encoder::bit(Pair& p, bool b) {
+inline void Encoder::take(Pair& p, bool b) {
   std::uint32_t bd = bound(range_, p);
   if (b) {
     low_ += bd;
@@ -39,6 +39,8 @@ void Encoder::bit(Pair& p, bool b) {
   adapt(p, b);
   renormalise();
 }
+
+void Encoder::bit(Pair& p, bool b) { take(p, b); }
 
 void Encoder::direct(std::uint64_t value, unsigned n) {
   for (unsigned i = n; i-- > 0;) {
@@ -76,16 +78,21 @@ Result<Decoder> Decoder::make(std::span<const std::uint8_t> data) {
   return Decoder(data);
 }
 
-Status Decoder::renormalise() {
+void Decoder::renormalise() {
   while (range_ < kTop) {
-    if (pos_ >= data_.size()) return cut_short();
+    if (pos_ >= data_.size()) {
+      failed_ = true;
+      range_ = 0xFFFFFFFFu;  // nothing read after this counts
+      return;
+    }
     range_ <<= 8;
     code_ = (code_ << 8) | data_[pos_++];
   }
-  return {};
 }
 
-Result<bool> Decoder::bit(Pair& p) {
+Unexpected Decoder::failure() const { return cut_short(); }
+
+inline bool Decoder::take(Pair& p) {
   std::uint32_t bd = bound(range_, p);
   bool b = code_ >= bd;
   if (b) {
@@ -95,19 +102,31 @@ Result<bool> Decoder::bit(Pair& p) {
     range_ = bd;
   }
   adapt(p, b);
-  SIM_CHECK(renormalise());
+  if (range_ < kTop) renormalise();
   return b;
 }
 
-Result<std::uint64_t> Decoder::direct(unsigned n) {
+inline std::uint64_t Decoder::take_direct(unsigned n) {
   std::uint64_t v = 0;
   for (unsigned i = 0; i < n; ++i) {
     range_ >>= 1;
     bool b = code_ >= range_;
     if (b) code_ -= range_;
-    SIM_CHECK(renormalise());
+    if (range_ < kTop) renormalise();
     v = (v << 1) | (b ? 1u : 0u);
   }
+  return v;
+}
+
+Result<bool> Decoder::bit(Pair& p) {
+  bool b = take(p);
+  if (failed_) return failure();
+  return b;
+}
+
+Result<std::uint64_t> Decoder::direct(unsigned n) {
+  std::uint64_t v = take_direct(n);
+  if (failed_) return failure();
   return v;
 }
 
@@ -121,15 +140,15 @@ void Sizes::put(Encoder& e, std::size_t context, std::uint64_t value) {
   Pair* tree = &lengths[context * 64];
   for (unsigned node = 1, i = 6; i-- > 0;) {
     bool b = (len >> i) & 1u;
-    e.bit(tree[node], b);
+    e.take(tree[node], b);
     node = 2 * node + (b ? 1u : 0u);
   }
   if (len < 2) return;
   bool b1 = (value >> (len - 2)) & 1u;
-  e.bit(heads[4 * len], b1);
+  e.take(heads[4 * len], b1);
   if (len == 2) return;
   bool b2 = (value >> (len - 3)) & 1u;
-  e.bit(heads[4 * len + 1 + (b1 ? 1u : 0u)], b2);
+  e.take(heads[4 * len + 1 + (b1 ? 1u : 0u)], b2);
   e.direct(value, len - 3);
 }
 
@@ -137,18 +156,20 @@ Result<std::uint64_t> Sizes::get(Decoder& d, std::size_t context) {
   if (context >= contexts) return err_text("a coded value's context is out of range");
   Pair* tree = &lengths[context * 64];
   unsigned node = 1;
-  for (int i = 0; i < 6; ++i) {
-    SIM_TRY(bool b, d.bit(tree[node]));
-    node = 2 * node + (b ? 1u : 0u);
-  }
+  for (int i = 0; i < 6; ++i) node = 2 * node + (d.take(tree[node]) ? 1u : 0u);
   unsigned len = node - 64;
-  if (len < 2) return std::uint64_t{len};
-  SIM_TRY(bool b1, d.bit(heads[4 * len]));
-  if (len == 2) return std::uint64_t{b1 ? 3u : 2u};
-  SIM_TRY(bool b2, d.bit(heads[4 * len + 1 + (b1 ? 1u : 0u)]));
-  SIM_TRY(std::uint64_t rest, d.direct(len - 3));
-  std::uint64_t top = 4u + (b1 ? 2u : 0u) + (b2 ? 1u : 0u);
-  return (top << (len - 3)) | rest;
+  std::uint64_t v = len;
+  if (len >= 2) {
+    bool b1 = d.take(heads[4 * len]);
+    v = b1 ? 3u : 2u;
+    if (len > 2) {
+      bool b2 = d.take(heads[4 * len + 1 + (b1 ? 1u : 0u)]);
+      std::uint64_t top = 4u + (b1 ? 2u : 0u) + (b2 ? 1u : 0u);
+      v = (top << (len - 3)) | d.take_direct(len - 3);
+    }
+  }
+  if (d.failed_) return d.failure();
+  return v;
 }
 
 }  // namespace sim::save::code

@@ -28,6 +28,8 @@ class Encoder {
   std::vector<std::uint8_t> finish() &&;
 
  private:
+  friend struct Sizes;
+  void take(Pair& p, bool b);  // bit(), inlined into the size model
   void shift_low();
   void renormalise() {
     while (range_ < (1u << 24)) {
@@ -54,13 +56,20 @@ class Decoder {
   std::size_t pos() const { return pos_; }
 
  private:
+  friend struct Sizes;
   explicit Decoder(std::span<const std::uint8_t> data);
-  Status renormalise();
+  // The steps without a result each: a missing byte marks the decoder failed for good,
+  // and the caller reports it once its value is complete.
+  bool take(Pair& p);
+  std::uint64_t take_direct(unsigned n);
+  void renormalise();
+  Unexpected failure() const;
 
   std::span<const std::uint8_t> data_;
   std::size_t pos_ = 5;
   std::uint32_t code_ = 0;
   std::uint32_t range_ = 0xFFFFFFFFu;
+  bool failed_ = false;
 };
 
 // An adaptive model for unsigned integers below 2^63 under a number of contexts:
