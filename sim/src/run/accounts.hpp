@@ -91,9 +91,9 @@ struct Book {
       kind_coin_flows;
   std::uint8_t run_mark = 0;  // the current stage
 
-  // Account tags.
-  std::vector<std::string> tags;
-  std::map<std::string, std::uint32_t, std::less<>> tag_index;
+  // Account tags. Id 0 is the empty text, so that a current tag of 0 means none.
+  std::vector<std::string> tags{std::string()};
+  std::map<std::string, std::uint32_t, std::less<>> tag_index{{std::string(), 0}};
 
   std::uint32_t tag_id(std::string_view text);
   std::uint32_t place(std::string_view kind, std::string_view name);

@@ -1,0 +1,10 @@
+#include "house.hpp"
+
+namespace sim::house {
+
+void on_pay(state::State&, ids::HouseIx, std::optional<ids::Holder>, ledger::Kind, std::int64_t,
+            Direction) {
+  // Filled when the houses' books are built.
+}
+
+}  // namespace sim::house
