@@ -10,4 +10,10 @@ struct Command {
   bool operator==(const Command&) const = default;
 };
 
+// One order applied during the day.
+struct Applied {
+  SIM_NO_FIELDS()
+  bool operator==(const Applied&) const = default;
+};
+
 }  // namespace sim::orders

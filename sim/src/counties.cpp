@@ -1,0 +1,7 @@
+#include "counties.hpp"
+
+namespace sim::counties {
+
+void open(const world::World& /*world*/, state::State& /*state*/) {}
+
+}  // namespace sim::counties

@@ -1,0 +1,17 @@
+#pragma once
+// The court: its coin plan and its purchases.
+#include "core/result.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+
+namespace sim::court {
+
+// Opens the court of a new game: the provisional coin plan and the court's vouchers.
+Status open(const world::World& world, state::State& state);
+
+}  // namespace sim::court

@@ -1,0 +1,7 @@
+#include "firm/farms.hpp"
+
+namespace sim::firm::farms {
+
+void open(const world::World& /*world*/, state::State& /*state*/) {}
+
+}  // namespace sim::firm::farms

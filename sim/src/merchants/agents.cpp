@@ -1,0 +1,7 @@
+#include "merchants/agents.hpp"
+
+namespace sim::merchants::agents {
+
+Status open(const world::World& /*world*/, state::State& /*state*/) { return {}; }
+
+}  // namespace sim::merchants::agents

@@ -1,0 +1,22 @@
+#pragma once
+// Mission runs.
+#include "core/result.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+
+namespace sim::missions {
+
+// The mission a game starts with.
+struct Mission {
+  bool operator==(const Mission&) const = default;
+};
+
+// Builds the mission's opening house.
+Status open_house(const world::World& world, state::State& state, const Mission& mission);
+
+}  // namespace sim::missions

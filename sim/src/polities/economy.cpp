@@ -1,0 +1,9 @@
+#include "polities/economy.hpp"
+
+namespace sim::polities::economy {
+
+Status open(const world::World& /*world*/, state::State& /*state*/, bool /*resumed*/) { return {}; }
+
+Status fits(const world::World& /*world*/, const state::State& /*state*/) { return {}; }
+
+}  // namespace sim::polities::economy

@@ -1,0 +1,15 @@
+#pragma once
+// The production plan built from the world. Empty until the module is built.
+namespace sim::world {
+struct World;
+}
+
+namespace sim::production {
+
+struct Plan {
+  bool operator==(const Plan&) const = default;
+
+  static Plan from_world(const world::World& world);
+};
+
+}  // namespace sim::production

@@ -1,0 +1,20 @@
+#pragma once
+// The foreign sea traders.
+#include "core/result.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+
+namespace sim::sea::traders {
+
+// Opens the foreign traders' stock at their ports, when the world has a sea.
+void open_stock(const world::World& world, state::State& state);
+
+// Opens the foreign traders: their holder rows and their coin.
+Status open_traders(const world::World& world, state::State& state);
+
+}  // namespace sim::sea::traders

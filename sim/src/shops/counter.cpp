@@ -1,0 +1,7 @@
+#include "shops/counter.hpp"
+
+namespace sim::shops::counter {
+
+void open(const world::World& /*world*/, state::State& /*state*/) {}
+
+}  // namespace sim::shops::counter
