@@ -9,6 +9,7 @@
 
 #include "core/num.hpp"
 #include "house.hpp"
+#include "js.hpp"
 #include "merchants.hpp"
 #include "money_areas/claims.hpp"
 #include "money_areas/exchange.hpp"
@@ -40,17 +41,6 @@ std::int64_t wrap_add(std::int64_t a, std::int64_t b) {
 }
 std::int64_t wrap_sub(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-
-// Half away from zero through the fraction, then a saturating conversion.
-std::int64_t round_wen(double x) {
-  if (std::isfinite(x)) {
-    double m = x < 0 ? -x : x;
-    double f = std::floor(m);
-    double r = (m - f >= 0.5) ? f + 1.0 : f;
-    x = x < 0 ? -r : r;
-  }
-  return sat_i64(x);
 }
 
 void check_row(const holders::Holders& table, ids::Holder h) {
@@ -183,7 +173,7 @@ Result<std::int64_t> pay_with(state::State& state, std::optional<Accounts>& acco
   auto& table = state.holders;
   check_row(table, from);
   check_row(table, to);
-  const std::int64_t m = round_wen(amount);
+  const std::int64_t m = js::round_wen(amount);
   if (from == to || m == 0) return std::int64_t{0};
   for (ids::Holder h : {from, to}) {
     if (table.ended(h))
@@ -237,7 +227,7 @@ void paid(state::State& state, std::optional<Accounts>& accounts,
 
 std::int64_t create(state::State& state, std::optional<Accounts>& accounts, ids::Holder holder,
                     bool paper, double amount) {
-  const std::int64_t n = round_wen(amount);
+  const std::int64_t n = js::round_wen(amount);
   if (n <= 0) return 0;
   auto& table = state.holders;
   check_row(table, holder);
@@ -274,7 +264,7 @@ std::int64_t retire_value(state::State& state, std::optional<Accounts>& accounts
 std::int64_t retire(state::State& state, std::optional<Accounts>& accounts, ids::Holder holder,
                     double amount) {
   const std::int64_t n =
-      std::min(money_areas::claims::coin(state, holder), round_wen(amount));
+      std::min(money_areas::claims::coin(state, holder), js::round_wen(amount));
   return retire_value(state, accounts, holder, n);
 }
 

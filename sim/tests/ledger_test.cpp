@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "derived.hpp"
 #include "ledger.hpp"
 #include "merchants.hpp"
 #include "pops/farm.hpp"
@@ -346,6 +347,21 @@ TEST(Tags, KeyedWorkRestoresTheTagWhateverItReturns) {
   ledger::keyed(bare, "tax:broker", [&] { EXPECT_EQ(bare.tag, "tax:broker"); });
   EXPECT_FALSE(bare.tag);
   EXPECT_FALSE(bare.accounts);
+}
+
+TEST(Tags, KeyedOnTheDerivedRecord) {
+  sim::derived::Derived d = sim::derived::Derived::make_default();
+  d.accounts.emplace();
+  d.accounts->book.emplace();
+  std::uint32_t inside = 0;
+  auto r = ledger::keyed(d, "penalty:capped_grain", [&]() -> sim::Status {
+    inside = d.accounts->current_tag;
+    return {};
+  });
+  EXPECT_TRUE(r);
+  EXPECT_EQ(d.accounts->book->tags.at(inside), "penalty:capped_grain");
+  EXPECT_EQ(d.accounts->current_tag, 0u);
+  EXPECT_FALSE(d.tag);
 }
 
 TEST(Tags, TagWith) {
