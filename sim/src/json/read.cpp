@@ -358,7 +358,7 @@ Result<std::string_view> TextIn::string() {
 }
 
 Status TextIn::enter() {
-  if (static_cast<int>(first_.size()) >= kMaxDepth) return error("recursion limit exceeded");
+  if (static_cast<int>(first_.size()) + 1 >= kMaxDepth) return error("recursion limit exceeded");
   first_.push_back(1);
   return {};
 }
@@ -523,6 +523,8 @@ Result<boost::json::value> TextIn::raw_at(int) {
   return boost::json::value(nullptr);
 }
 
+Unexpected TextIn::too_long() { return error("trailing characters"); }
+
 Status TextIn::finish() {
   if (ws()) return error("trailing characters");
   return {};
@@ -602,7 +604,7 @@ Result<std::string_view> ValueIn::string() {
 Status ValueIn::begin_array() {
   SIM_TRY(auto v, take());
   if (!v->is_array()) return err_text("expected an array");
-  if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) return err_text("recursion limit exceeded");
+  if (stack_.size() + 1 >= static_cast<std::size_t>(kMaxDepth)) return err_text("recursion limit exceeded");
   stack_.push_back({v, 0});
   return {};
 }
@@ -621,7 +623,7 @@ Result<bool> ValueIn::next_element() {
 Status ValueIn::begin_object() {
   SIM_TRY(auto v, take());
   if (!v->is_object()) return err_text("expected an object");
-  if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) return err_text("recursion limit exceeded");
+  if (stack_.size() + 1 >= static_cast<std::size_t>(kMaxDepth)) return err_text("recursion limit exceeded");
   stack_.push_back({v, 0});
   return {};
 }
@@ -637,6 +639,11 @@ Result<bool> ValueIn::next_key(std::string_view& key) {
   }
   stack_.pop_back();
   return false;
+}
+
+Unexpected ValueIn::too_long() {
+  std::size_t total = stack_.empty() ? 0 : stack_.back().container->get_array().size();
+  return err("invalid length {}, expected fewer elements in array", total);
 }
 
 Status ValueIn::skip() {
@@ -730,7 +737,12 @@ Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& 
   const std::size_t n = info.size();
   if (k == Kind::Object) {
     SIM_CHECK(in.begin_object());
-    std::vector<bool> seen(n, false);
+    // Records have few fields: a bit mask marks those seen without allocating.
+    std::uint64_t seen_bits = 0;
+    std::vector<bool> seen_more(n > 64 ? n - 64 : 0, false);
+    auto seen = [&](std::size_t i) -> bool {
+      return i < 64 ? (seen_bits >> i & 1u) != 0 : seen_more[i - 64];
+    };
     std::string_view key;
     for (;;) {
       SIM_TRY(bool more, in.next_key(key));
@@ -745,12 +757,15 @@ Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& 
         SIM_CHECK(in.skip());
         continue;
       }
-      if (seen[at]) return in.error(fmt::format("duplicate field `{}`", info[at].name));
-      seen[at] = true;
+      if (seen(at)) return in.error(fmt::format("duplicate field `{}`", info[at].name));
+      if (at < 64)
+        seen_bits |= std::uint64_t{1} << at;
+      else
+        seen_more[at - 64] = true;
       SIM_CHECK(read_field(in, self, at));
     }
     for (std::size_t i = 0; i < n; ++i)
-      if (!seen[i] && info[i].mode == Mode::Required)
+      if (!seen(i) && info[i].mode == Mode::Required)
         return in.error(fmt::format("missing field `{}`", info[i].name));
     return {};
   }
@@ -760,23 +775,14 @@ Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& 
     for (;;) {
       SIM_TRY(bool more, in.next_element());
       if (!more) break;
-      if (i >= n) {
-        // Count the whole array for the message.
-        std::size_t total = i;
-        for (;;) {
-          SIM_CHECK(in.skip());
-          ++total;
-          SIM_TRY(bool again, in.next_element());
-          if (!again) break;
-        }
-        return in.error(fmt::format("invalid length {}, expected fewer elements in array", total));
-      }
+      if (i >= n) return in.too_long();
       SIM_CHECK(read_field(in, self, i));
       ++i;
     }
+    // Only defaulted fields may be left off; the message names the first that may not.
     for (std::size_t j = i; j < n; ++j)
-      if (info[j].mode == Mode::Required)
-        return in.error(fmt::format("invalid length {}, expected struct {} with {} element{}", i,
+      if (info[j].mode != Mode::Default)
+        return in.error(fmt::format("invalid length {}, expected struct {} with {} element{}", j,
                                     name, n, n == 1 ? "" : "s"));
     return {};
   }

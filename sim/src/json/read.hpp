@@ -9,11 +9,13 @@
 //     template <class F> void fields(F& f) { f("unit", unit); }
 //   };
 //
-// `f("key", member)` is required, unless the member is a std::optional (absent or
-// null give none); `f.def("key", member)` keeps the member's initial value when the
-// key is absent. A record reads from an object (keys in any order, unknown keys
-// skipped, "duplicate field `x`", "missing field `x`") or from an array of its values
-// in field order, which may stop early only where no required field remains.
+// `f("key", member)` is required, unless the member is a std::optional: then an
+// absent key or null give none in the object form, but the array form must still
+// reach it. `f.def("key", member)` keeps the member's initial value when the key is
+// absent or the array ends before it. A record reads from an object (keys in any
+// order, unknown keys skipped, "duplicate field `x`", "missing field `x`") or from an
+// array of its values in field order. An optional of an optional keeps null apart
+// from absence: null gives a present, empty value.
 // A type with its own form defines `static sim::Status read_json(sim::json::In&, T&)`.
 #include <array>
 #include <cstdint>
@@ -49,7 +51,8 @@ struct Number {
   }
 };
 
-// How deep arrays and objects may nest before the reader refuses the input.
+// Arrays and objects nest at most kMaxDepth - 1 levels (the outermost counts as the
+// first); one at level kMaxDepth is refused.
 inline constexpr int kMaxDepth = 128;
 
 class In {
@@ -76,6 +79,8 @@ class In {
   // "invalid type: {what the next value is}, expected {expected}"; consumes the value.
   Unexpected invalid_type(std::string_view expected);
   Unexpected invalid_value(std::string_view unexpected, std::string_view expected);
+  // An array holds an element beyond what its reader takes; that element is next.
+  virtual Unexpected too_long() = 0;
 };
 
 // A reader over JSON text (UTF-8).
@@ -94,6 +99,7 @@ class TextIn final : public In {
   Status skip() override;
   Result<boost::json::value> raw() override;
   Unexpected error(std::string_view message) override;
+  Unexpected too_long() override;
   // Only whitespace may follow the value.
   Status finish();
 
@@ -125,6 +131,7 @@ class ValueIn final : public In {
   Status skip() override;
   Result<boost::json::value> raw() override;
   Unexpected error(std::string_view message) override;
+  Unexpected too_long() override;
 
  private:
   struct Frame {
@@ -277,7 +284,10 @@ Status read(In& in, T& out) {
   } else if constexpr (is_optional<T>::value) {
     SIM_TRY(Kind k, in.peek());
     if (k == Kind::Null) {
-      out.reset();
+      if constexpr (is_optional<typename T::value_type>::value)
+        out.emplace();
+      else
+        out.reset();
       return in.null();
     }
     out.emplace();
@@ -302,11 +312,7 @@ Status read(In& in, T& out) {
     for (;;) {
       SIM_TRY(bool more, in.next_element());
       if (!more) break;
-      if (i >= n) {
-        SIM_CHECK(in.skip());
-        ++i;
-        continue;
-      }
+      if (i >= n) return in.too_long();
       SIM_CHECK(read(in, out[i]));
       ++i;
     }

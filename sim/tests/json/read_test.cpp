@@ -34,7 +34,10 @@ struct Row {
   }
 };
 
-std::string message_of(const sim::Result<Row>& r) { return r ? std::string("ok") : r.error().message; }
+template <class T>
+std::string message_of(const sim::Result<T>& r) {
+  return r ? std::string("ok") : r.error().message;
+}
 
 TEST(JsonRead, ObjectAndArrayFormsReadTheSameRecord) {
   auto a = from_text<Row>(R"({"count": 3, "id": "x", "skipped": [1, {"a": 2}], "inner": [{"weight": 2}]})");
@@ -71,7 +74,7 @@ TEST(JsonRead, MessagesNameTheFaultAndItsPlace) {
       {R"({"id": "x", "count": 1.5})", "invalid type: floating point `1.5`, expected u16 at line 1 column 24"},
       {R"({"id": "x", "count": 1, "flag": null})", "invalid type: null, expected a boolean at line 1 column 36"},
       {R"(["x"])", "invalid length 1, expected struct Row with 5 elements at line 1 column 5"},
-      {R"(["x", 1, null, [], true, 7])", "invalid length 6, expected fewer elements in array at line 1 column 27"},
+      {R"(["x", 1, null, [], true, 7])", "trailing characters at line 1 column 25"},
       {R"("row")", "invalid type: string \"row\", expected struct Row at line 1 column 5"},
       {R"({"id": "x", "count": 1} x)", "trailing characters at line 1 column 24"},
       {R"({"id": "x", "count": 1,})", "trailing comma at line 1 column 23"},
@@ -118,15 +121,61 @@ TEST(JsonRead, StringsNumbersAndRawValues) {
 }
 
 TEST(JsonRead, NestingIsBounded) {
-  std::string deep(200, '[');
-  deep += std::string(200, ']');
-  EXPECT_EQ(sim::json::parse(deep).error().message, "recursion limit exceeded at line 1 column 129");
-  std::string ok(100, '[');
-  ok += std::string(100, ']');
-  EXPECT_TRUE(sim::json::parse(ok));
-  // Skipped values are bounded too.
-  std::string skipped = R"({"id": "x", "count": 1, "other": )" + deep + "}";
+  // The outermost array is the first level; the 128th level is refused.
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  EXPECT_TRUE(sim::json::parse(nested(127)));
+  EXPECT_EQ(sim::json::parse(nested(128)).error().message, "recursion limit exceeded at line 1 column 128");
+  EXPECT_EQ(sim::json::parse(nested(200)).error().message, "recursion limit exceeded at line 1 column 128");
+  // Skipped values are bounded too, counting the record's own object.
+  std::string skipped = R"({"id": "x", "count": 1, "other": )" + nested(127) + "}";
   EXPECT_EQ(message_of(from_text<Row>(skipped)).substr(0, 24), "recursion limit exceeded");
+  skipped = R"({"id": "x", "count": 1, "other": )" + nested(126) + "}";
+  EXPECT_TRUE(from_text<Row>(skipped));
+}
+
+struct Port {
+  static constexpr std::string_view kJsonName = "Port";
+  std::string id;
+  std::vector<std::string> outbound;
+  std::optional<std::string> from;
+  std::optional<std::optional<std::string>> basis;
+  template <class F>
+  void fields(F& f) {
+    f("id", id);
+    f.def("outbound", outbound);
+    f("from", from);
+    f.def("basis", basis);
+  }
+};
+
+TEST(JsonRead, ArrayFormsStopOnlyBeforeDefaultedFields) {
+  // An optional field without a default may be absent from an object, but an array
+  // must reach it; the length error names the index of the first such field.
+  auto obj = from_text<Port>(R"({"id": "p"})");
+  ASSERT_TRUE(obj) << obj.error().message;
+  EXPECT_FALSE(obj->from);
+  EXPECT_EQ(from_text<Port>(R"(["p"])").error().message,
+            "invalid length 2, expected struct Port with 4 elements at line 1 column 5");
+  auto arr = from_text<Port>(R"(["p", [], null])");
+  ASSERT_TRUE(arr) << arr.error().message;
+  EXPECT_FALSE(arr->basis);
+
+  // An optional of an optional keeps null apart from absence.
+  auto null_basis = from_text<Port>(R"({"id": "p", "basis": null})");
+  ASSERT_TRUE(null_basis);
+  ASSERT_TRUE(null_basis->basis);
+  EXPECT_FALSE(*null_basis->basis);
+  auto text_basis = from_text<Port>(R"({"id": "p", "basis": "b"})");
+  ASSERT_TRUE(text_basis);
+  EXPECT_EQ(**text_basis->basis, "b");
+
+  // Too long: the text reader stops at the extra element, the value reader counts them.
+  boost::json::value v = boost::json::parse(R"(["p", [], null, null, 1, 2])");
+  EXPECT_EQ(message_of(from_value<Port>(v)), "invalid length 6, expected fewer elements in array");
+  using Pair = std::array<double, 2>;
+  EXPECT_EQ(from_text<Pair>("[1, 2, 3]").error().message, "trailing characters at line 1 column 7");
+  EXPECT_EQ(from_value<Pair>(boost::json::parse("[1, 2, 3]")).error().message,
+            "invalid length 3, expected fewer elements in array");
 }
 
 TEST(JsonRead, MapsArraysAndOptionals) {
