@@ -144,4 +144,19 @@ void Holders::sync_released() {
     if (r < released.size()) released[r] = 1;
 }
 
+std::optional<std::string> Holders::check() const {
+  const std::size_t n = coin.size();
+  if (area.size() != n || kind.size() != n || owner.size() != n || record.size() != n)
+    return fmt::format("the holder table's lists hold {}, {}, {}, {} and {} rows", n, area.size(),
+                       kind.size(), owner.size(), record.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (owner[i] >= n) return fmt::format("holder {} is owned by row {} beyond the table", i, owner[i]);
+  std::vector<bool> seen(n, false);
+  for (std::uint32_t r : free) {
+    if (r >= n || seen[r]) return fmt::format("the holder table frees row {} wrongly", r);
+    seen[r] = true;
+  }
+  return std::nullopt;
+}
+
 }  // namespace sim::holders

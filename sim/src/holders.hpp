@@ -61,6 +61,9 @@ struct Holders {
   }
 
   std::uint32_t size() const { return static_cast<std::uint32_t>(coin.size()); }
+  // A loaded table whose lists disagree, or whose free list or owners name rows it does
+  // not have, is refused.
+  std::optional<std::string> check() const;
   // A table of exactly the fixed rows; `market_areas` holds the money area of each market.
   static Holders fixed(const HolderLayout& layout, const std::vector<ids::Area>& market_areas);
   // Appends a row with 0 coin; its owner is itself when none is given.

@@ -39,6 +39,19 @@ void Slots::release(Id id) {
   --live_count;
 }
 
+std::optional<std::string> Slots::check() const {
+  if (live.size() != generations.size())
+    return fmt::format("a slot table holds {} generations but {} live flags", generations.size(),
+                       live.size());
+  std::vector<bool> seen(generations.size(), false);
+  for (std::uint32_t s : free) {
+    if (s >= generations.size() || live[s] || seen[s])
+      return fmt::format("a slot table frees slot {} wrongly", s);
+    seen[s] = true;
+  }
+  return std::nullopt;
+}
+
 bool Slots::is_live(std::uint32_t slot) const { return slot < live.size() && live[slot]; }
 
 bool Slots::is_current(Id id) const { return is_live(id.slot) && generations[id.slot] == id.generation; }

@@ -3,6 +3,8 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -74,6 +76,7 @@ struct Slots {
   bool is_live(std::uint32_t slot) const;
   bool is_current(Id id) const;
   std::uint32_t size() const { return static_cast<std::uint32_t>(generations.size()); }
+  std::optional<std::string> check() const;
   std::vector<Id> live_ids(std::uint32_t first, std::uint32_t end) const;
   // Ids of the listed slots that are live and whose owner record is present, in list order.
   template <class Column>

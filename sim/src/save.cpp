@@ -232,7 +232,9 @@ Status fits(const world::World& world, const movement::Movement& movement, const
   const std::uint64_t M = v.markets;
   if (M != 0) {
     bool rows_fit = M == P || (K != 0 && M == F + K);
-    if (!rows_fit || v.cells / M != G)
+    // The per-cell columns must be whole rows: a remainder would leave cells that no
+    // market owns and that later lookups would run past.
+    if (!rows_fit || v.cells / M != G || v.cells % M != 0)
       return err("the save is of another world: its markets hold {} goods in {} markets, this "
                  "era's {} in {}",
                  v.cells / M, M, G, P);

@@ -47,6 +47,15 @@ State State::make(const world::World& world, std::uint64_t seed) {
   return s;
 }
 
+std::optional<std::string> State::check() const {
+  if (hour >= 12) return fmt::format("the hour {} is not a double-hour", hour);
+  for (std::size_t i = 0; i < holders.area.size(); ++i)
+    if (holders.area[i].v >= area_totals.size())
+      return fmt::format("holder {} is in money area {}, which the state does not count", i,
+                         holders.area[i].v);
+  return std::nullopt;
+}
+
 std::uint64_t State::draw_seed() const {
   if (rolls.empty()) return seed;
   return finalise(seed ^ rolls.back().mix);

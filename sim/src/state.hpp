@@ -279,6 +279,9 @@ struct State {
   }
   bool operator==(const State&) const = default;
 
+  // A loaded state whose clock or holder areas are out of range is refused.
+  std::optional<std::string> check() const;
+
   // A new game's state before its opening: streams, fixed holder rows, per-area
   // counters, the sub-records the world sizes, everything else empty.
   static State make(const world::World& world, std::uint64_t seed);

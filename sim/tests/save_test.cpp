@@ -242,6 +242,44 @@ TEST(Load, PayloadFaults) {
   EXPECT_TRUE(load_carried(save_of_payload(trailing)));
 }
 
+// A state whose parts disagree with each other would stop the game later; it is refused
+// as it is read.
+TEST(Load, InconsistentTablesAreRefused) {
+  struct Case {
+    void (*spoil)(state::State&);
+    const char* message;
+  } cases[] = {
+      {[](state::State& s) { s.hour = 12; }, "the hour 12 is not a double-hour"},
+      {[](state::State& s) { s.holders.owner.pop_back(); },
+       "the holder table's lists hold 2, 2, 2, 1 and 2 rows"},
+      {[](state::State& s) { s.holders.free.push_back(7); }, "the holder table frees row 7 wrongly"},
+      {[](state::State& s) { s.holders.free = {1, 1}; }, "the holder table frees row 1 wrongly"},
+      {[](state::State& s) { s.holders.owner[0] = 9; }, "holder 0 is owned by row 9 beyond the table"},
+      {[](state::State& s) { s.holders.area[1] = ids::Area{3}; },
+       "holder 1 is in money area 3, which the state does not count"},
+      {[](state::State& s) { s.merchants.agents.live.push_back(true); },
+       "a slot table holds 0 generations but 1 live flags"},
+      {[](state::State& s) {
+         s.merchants.ventures.generations = {0};
+         s.merchants.ventures.live = {true};
+         s.merchants.ventures.free = {0};
+       },
+       "a slot table frees slot 0 wrongly"},
+  };
+  for (const auto& c : cases) {
+    state::State s;
+    s.format = 65;
+    s.area_totals.resize(2);
+    s.holders.push(holders::HolderKind::Market, ids::Area{0}, std::nullopt, 0);
+    s.holders.push(holders::HolderKind::Market, ids::Area{1}, std::nullopt, 1);
+    ASSERT_TRUE(load_carried(*saved(s, std::nullopt)));
+    c.spoil(s);
+    auto bytes = saved(s, std::nullopt);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(load_error(*bytes), std::string("the save's state does not read: ") + c.message);
+  }
+}
+
 // Every cut and every damaged byte of a payload is refused or read, never more.
 TEST(Load, DamagedPayloadsNeverReadPastTheirBytes) {
   Writer w;
@@ -297,6 +335,11 @@ TEST_F(Fitting, MarketsAndGoods) {
   state::State t = s;
   grid(t, 6, 4);
   EXPECT_EQ(resume_error(t), fmt::format(fmt::runtime(another), 4, 6)) << "an era without counties";
+  // Cells that are not whole rows do not fit, though their quotient does.
+  t = s;
+  grid(t, 3, 4);
+  t.markets.stock.push_back(0);
+  EXPECT_EQ(resume_error(t), fmt::format(fmt::runtime(another), 4, 3));
 }
 
 TEST_F(Fitting, CountyGrainRowsMayBeShorterButNotLonger) {

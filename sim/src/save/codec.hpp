@@ -229,6 +229,14 @@ concept CustomSaved = requires(const T& c, T& m, Writer& w, Reader& r) {
   m.load(r);
 };
 
+// A record whose fields must agree with each other (list lengths, indexes into its own
+// lists) defines `std::optional<std::string> check() const`, which names the first
+// fault; the reader refuses a record that fails it, so later code never meets it.
+template <class T>
+concept Checked = requires(const T& c) {
+  { c.check() } -> std::same_as<std::optional<std::string>>;
+};
+
 template <class T>
 struct is_vector : std::false_type {};
 template <class T, class A>
@@ -442,6 +450,10 @@ void get(Reader& r, T& x) {
     x.load(r);
   } else {
     x.visit(r);
+    if constexpr (Checked<T>) {
+      if (!r.failed())
+        if (auto fault = x.check()) r.fail(std::move(*fault));
+    }
   }
 }
 
