@@ -1,5 +1,6 @@
 #include "json/read.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -70,6 +71,26 @@ bool valid_utf8(std::string_view s) {
   }
   return true;
 }
+
+// Bytes that end the plain run of a string: the quote, the escape and control characters.
+constexpr std::array<bool, 256> kStringStop = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[static_cast<std::size_t>(c)] = true;
+  t['"'] = true;
+  t['\\'] = true;
+  return t;
+}();
+
+enum class Structure : std::uint8_t { Other, Space, Comma, Open, Close, Quote };
+constexpr std::array<Structure, 256> kStructure = [] {
+  std::array<Structure, 256> t{};
+  t[' '] = t['\n'] = t['\t'] = t['\r'] = Structure::Space;
+  t[','] = Structure::Comma;
+  t['['] = t['{'] = Structure::Open;
+  t[']'] = t['}'] = Structure::Close;
+  t['"'] = Structure::Quote;
+  return t;
+}();
 
 void append_utf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
@@ -288,12 +309,19 @@ Result<std::string_view> TextIn::string() {
   if (p_ == end_ || *p_ != '"') return error("expected a string");
   ++p_;
   const char* s = p_;
-  while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
+  unsigned high = 0;
+  while (p_ != end_) {
+    auto c = static_cast<unsigned char>(*p_);
+    if (kStringStop[c]) break;
+    high |= c;
+    ++p_;
+  }
   if (p_ == end_) return error("EOF while parsing a string");
   if (*p_ == '"') {
     std::string_view v(s, static_cast<std::size_t>(p_ - s));
     ++p_;
-    if (!valid_utf8(v)) return error("invalid unicode code point");
+    // Plain ASCII needs no check.
+    if ((high & 0x80u) != 0 && !valid_utf8(v)) return error("invalid unicode code point");
     return v;
   }
   scratch_.assign(s, p_);
@@ -525,6 +553,46 @@ Result<boost::json::value> TextIn::raw_at(int) {
 
 Unexpected TextIn::too_long() { return error("trailing characters"); }
 
+std::size_t TextIn::count_hint(std::size_t element_size) {
+  // A quick structural scan to the closing bracket, counting the commas of this level.
+  const char* q = p_;
+  std::size_t commas = 0, depth = 0;
+  bool any = false;
+  while (q != end_) {
+    switch (kStructure[static_cast<unsigned char>(*q++)]) {
+      case Structure::Other: any = true; break;
+      case Structure::Space: break;
+      case Structure::Comma: commas += depth == 0; break;
+      case Structure::Open:
+        ++depth;
+        any = true;
+        break;
+      case Structure::Close:
+        if (depth == 0) {
+          const std::size_t n = any ? commas + 1 : 0;
+          const auto bytes = static_cast<std::size_t>(q - p_);
+          return n * element_size <= 16 * bytes ? n : 0;
+        }
+        --depth;
+        break;
+      case Structure::Quote:
+        any = true;
+        // To the next quote that no odd run of backslashes escapes.
+        for (;;) {
+          const void* at = std::memchr(q, '"', static_cast<std::size_t>(end_ - q));
+          if (!at) return 0;
+          const char* r = static_cast<const char*>(at);
+          std::size_t slashes = 0;
+          while (r - static_cast<std::ptrdiff_t>(slashes) > q && r[-1 - static_cast<std::ptrdiff_t>(slashes)] == '\\') ++slashes;
+          q = r + 1;
+          if (slashes % 2 == 0) break;
+        }
+        break;
+    }
+  }
+  return 0;
+}
+
 Status TextIn::finish() {
   if (ws()) return error("trailing characters");
   return {};
@@ -731,8 +799,8 @@ Status read_array_value(In& in, boost::json::array& out) {
   return {};
 }
 
-Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& info, void* self,
-                   Status (*read_field)(In&, void*, std::size_t)) {
+Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& info, void* self) {
+  auto read_field = [&](std::size_t i) { return info[i].read(in, static_cast<char*>(self) + info[i].offset); };
   SIM_TRY(Kind k, in.peek());
   const std::size_t n = info.size();
   if (k == Kind::Object) {
@@ -744,15 +812,22 @@ Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& 
       return i < 64 ? (seen_bits >> i & 1u) != 0 : seen_more[i - 64];
     };
     std::string_view key;
+    // Keys mostly come in field order: try the field after the last one first.
+    std::size_t guess = 0;
     for (;;) {
       SIM_TRY(bool more, in.next_key(key));
       if (!more) break;
       std::size_t at = n;
-      for (std::size_t i = 0; i < n; ++i)
-        if (info[i].name == key) {
-          at = i;
-          break;
-        }
+      if (guess < n && info[guess].name == key) {
+        at = guess;
+      } else {
+        for (std::size_t i = 0; i < n; ++i)
+          if (info[i].name == key) {
+            at = i;
+            break;
+          }
+      }
+      guess = at + 1;
       if (at == n) {
         SIM_CHECK(in.skip());
         continue;
@@ -762,7 +837,7 @@ Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& 
         seen_bits |= std::uint64_t{1} << at;
       else
         seen_more[at - 64] = true;
-      SIM_CHECK(read_field(in, self, at));
+      SIM_CHECK(read_field(at));
     }
     for (std::size_t i = 0; i < n; ++i)
       if (!seen(i) && info[i].mode == Mode::Required)
@@ -776,7 +851,7 @@ Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& 
       SIM_TRY(bool more, in.next_element());
       if (!more) break;
       if (i >= n) return in.too_long();
-      SIM_CHECK(read_field(in, self, i));
+      SIM_CHECK(read_field(i));
       ++i;
     }
     // Only defaulted fields may be left off; the message names the first that may not.

@@ -81,6 +81,12 @@ class In {
   Unexpected invalid_value(std::string_view unexpected, std::string_view expected);
   // An array holds an element beyond what its reader takes; that element is next.
   virtual Unexpected too_long() = 0;
+  // Just after begin_array: how many elements to make room for, 0 when unknown. The
+  // room never exceeds a small multiple of the input's own size.
+  virtual std::size_t count_hint(std::size_t element_size) {
+    (void)element_size;
+    return 0;
+  }
 };
 
 // A reader over JSON text (UTF-8).
@@ -100,6 +106,7 @@ class TextIn final : public In {
   Result<boost::json::value> raw() override;
   Unexpected error(std::string_view message) override;
   Unexpected too_long() override;
+  std::size_t count_hint(std::size_t element_size) override;
   // Only whitespace may follow the value.
   Status finish();
 
@@ -172,32 +179,31 @@ struct is_string_map<std::map<std::string, V, C, A>> : std::true_type {};
 struct FieldInfo {
   std::string_view name;
   Mode mode;
+  // Where the member lies in the record, and the reader of its type.
+  std::ptrdiff_t offset;
+  Status (*read)(In&, void*);
 };
 
+template <class M>
+Status read_member(In& in, void* member) {
+  return read(in, *static_cast<M*>(member));
+}
+
+// Lists a record's fields once, from a probe object, with each member's offset.
 struct Collect {
+  const char* base;
   std::vector<FieldInfo> fields;
   template <class M>
-  void operator()(std::string_view name, M&) {
-    fields.push_back({name, is_optional<M>::value ? Mode::Optional : Mode::Required});
+  void operator()(std::string_view name, M& m) {
+    add(name, is_optional<M>::value ? Mode::Optional : Mode::Required, m);
   }
   template <class M>
-  void def(std::string_view name, M&) {
-    fields.push_back({name, Mode::Default});
-  }
-};
-
-struct ReadAt {
-  In& in;
-  std::size_t target;
-  std::size_t at = 0;
-  Status status{};
-  template <class M>
-  void operator()(std::string_view, M& m) {
-    if (at++ == target) status = read(in, m);
+  void def(std::string_view name, M& m) {
+    add(name, Mode::Default, m);
   }
   template <class M>
-  void def(std::string_view, M& m) {
-    if (at++ == target) status = read(in, m);
+  void add(std::string_view name, Mode mode, M& m) {
+    fields.push_back({name, mode, reinterpret_cast<const char*>(&m) - base, &read_member<M>});
   }
 };
 
@@ -212,22 +218,14 @@ template <class T>
 const std::vector<FieldInfo>& fields_of() {
   static const std::vector<FieldInfo> info = [] {
     T probe{};
-    Collect c;
+    Collect c{reinterpret_cast<const char*>(&probe), {}};
     probe.fields(c);
     return std::move(c.fields);
   }();
   return info;
 }
 
-Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& info,
-                   void* self, Status (*read_field)(In&, void*, std::size_t));
-
-template <class T>
-Status read_field_of(In& in, void* self, std::size_t index) {
-  ReadAt r{in, index};
-  static_cast<T*>(self)->fields(r);
-  return std::move(r.status);
-}
+Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& info, void* self);
 
 Status read_double(In& in, double& out);
 Status read_bool(In& in, bool& out);
@@ -297,6 +295,7 @@ Status read(In& in, T& out) {
     if (k != Kind::Array) return in.invalid_type("a sequence");
     SIM_CHECK(in.begin_array());
     out.clear();
+    out.reserve(in.count_hint(sizeof(typename T::value_type)));
     for (;;) {
       SIM_TRY(bool more, in.next_element());
       if (!more) return {};
@@ -334,7 +333,7 @@ Status read(In& in, T& out) {
     }
   } else {
     static_assert(Record<T>, "a type read from JSON needs fields(), read_json() or a known form");
-    return read_record(in, T::kJsonName, fields_of<T>(), &out, &read_field_of<T>);
+    return read_record(in, T::kJsonName, fields_of<T>(), &out);
   }
 }
 

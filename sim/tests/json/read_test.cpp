@@ -178,6 +178,34 @@ TEST(JsonRead, ArrayFormsStopOnlyBeforeDefaultedFields) {
             "invalid length 3, expected fewer elements in array");
 }
 
+TEST(JsonRead, ListsFromTextMakeRoomForTheirElementsAtOnce) {
+  // The room comes from a quick scan that must see through strings and nesting.
+  struct Case {
+    const char* text;
+    std::size_t count;
+  } cases[] = {
+      {"[]", 0},
+      {R"(["a"])", 1},
+      {R"(["a,]", "b\"],[", "c\\", "\\\"]"])", 4},
+      {R"([{"x": [1, 2], "y": {"z": ","}}, {}, [[], [,]]])", 3},
+  };
+  for (const auto& c : cases) {
+    sim::json::TextIn in(c.text);
+    ASSERT_TRUE(in.begin_array());
+    EXPECT_EQ(in.count_hint(8), c.count) << c.text;
+  }
+  auto list = from_text<std::vector<std::string>>(R"(["a", "b", "c"])");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->capacity(), 3u);
+  // No room is made that the input's own size cannot justify, nor for an unclosed list.
+  sim::json::TextIn huge("[1, 1, 1, 1]");
+  ASSERT_TRUE(huge.begin_array());
+  EXPECT_EQ(huge.count_hint(1000), 0u);
+  sim::json::TextIn open(R"([1, "2)");
+  ASSERT_TRUE(open.begin_array());
+  EXPECT_EQ(open.count_hint(8), 0u);
+}
+
 TEST(JsonRead, MapsArraysAndOptionals) {
   auto m = from_text<std::map<std::string, double>>(R"({"b": 1, "a": 2.5})");
   ASSERT_TRUE(m);
