@@ -1,6 +1,7 @@
 #include "era.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include <boost/json.hpp>
 
@@ -18,12 +19,17 @@ Unexpected Era::part_error(std::string_view name, const Error& e) {
 const boost::json::value* Era::find(std::string_view name) const { return era.if_contains(name); }
 
 Result<Era> Era::from_bundle(std::string_view bytes) {
-  json::TextIn in(bytes);
-  EraFiles files;
-  Status st = json::read(in, files);
-  if (st) st = in.finish();
-  if (!st) return context("the era bundle", st.error());
-  return assemble_with(std::move(files));
+  try {
+    json::TextIn in(bytes);
+    EraFiles files;
+    Status st = json::read(in, files);
+    if (st) st = in.finish();
+    if (!st) return context("the era bundle", st.error());
+    return assemble_with(std::move(files));
+  } catch (const std::exception& e) {
+    // The JSON values refuse texts and lists beyond their size limits by throwing.
+    return err("the era bundle: {}", e.what());
+  }
 }
 
 Result<Era> Era::assemble_with(EraFiles files) {
