@@ -1,1 +1,90 @@
-int main() { return 0; }
+// The run command's program: reads an era from its files, opens a new game state on it,
+// saves the state, reads the save back and says what it did.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "era.hpp"
+#include "era/bundle.hpp"
+#include "ledger.hpp"
+#include "save.hpp"
+#include "settings.hpp"
+#include "state/open.hpp"
+#include "world.hpp"
+
+namespace {
+
+// The counts a new state needs, taken from the era. Every market stands in the home
+// money area until the world is built from the era itself.
+sim::world::World counts_of(const sim::era::Era& era) {
+  sim::world::World w;
+  auto n = static_cast<std::uint32_t>(era.provinces.size());
+  std::uint32_t classes = 0;
+  if (const auto* c = era.find("classes"); c && c->is_array())
+    classes = static_cast<std::uint32_t>(c->get_array().size());
+  std::uint32_t areas = 1;
+  if (const auto* a = era.find("areas"); a && a->is_array() && !a->get_array().empty())
+    areas = static_cast<std::uint32_t>(a->get_array().size());
+  w.market_areas.assign(n, sim::ids::Area{0});
+  w.class_markets = n;
+  w.classes = classes;
+  w.areas = areas;
+  w.lay_out_holders();
+  w.goods = static_cast<std::uint32_t>(era.goods.size());
+  w.provinces = n;
+  w.first_county = n;
+  w.roads = static_cast<std::uint32_t>(era.routes.size());
+  w.settings = std::make_shared<const sim::settings::Settings>(sim::settings::Settings::defaults());
+  return w;
+}
+
+int fail(const std::string& what) {
+  std::fprintf(stderr, "run: %s\n", what.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path era_dir = argc > 1 ? argv[1] : "eras/sample";
+  std::filesystem::path out = argc > 2 ? argv[2] : "build/sample.save";
+  std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+
+  auto bundle = sim::era::bundle_dir(era_dir);
+  if (!bundle) return fail(bundle.error().message);
+  auto era = sim::era::Era::from_bundle(*bundle);
+  if (!era) return fail(era.error().message);
+  fmt::print("era {}: {} bytes of bundle; {} provinces, {} routes, {} goods, {} workshops, "
+             "{} foreign states, {} era keys\n",
+             era_dir.string(), bundle->size(), era->provinces.size(), era->routes.size(),
+             era->goods.size(), era->workshops.size(), era->foreign.size(), era->era.size());
+
+  sim::world::World world = counts_of(*era);
+  auto state = sim::state::open_mission(world, seed, {}, std::nullopt);
+  if (!state) return fail(state.error().message);
+  fmt::print("new game, seed {}: day {}, hour {}, {} holder rows, {} random streams, "
+             "opening coin {} wen in {} money areas\n",
+             seed, state->day, state->hour, state->holders.size(), state->streams.names.size(),
+             state->opening_coin, state->area_totals.size());
+
+  auto bytes = sim::save::saved(*state, std::nullopt);
+  if (!bytes) return fail(bytes.error().message);
+  std::filesystem::create_directories(out.parent_path().empty() ? "." : out.parent_path());
+  std::ofstream(out, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+  fmt::print("saved {} bytes to {}\n", bytes->size(), out.string());
+
+  auto loaded = sim::save::load_carried(*bytes);
+  if (!loaded) return fail(loaded.error().message);
+  auto resumed = sim::save::resumed(world, std::move(loaded->state), std::move(loaded->carry));
+  if (!resumed) return fail(resumed.error().message);
+  auto again = sim::save::saved(resumed->state, std::nullopt);
+  bool same = again && *again == *bytes;
+  fmt::print("loaded it back: {}; the books {}\n", same ? "the same game, byte for byte" : "DIFFERENT",
+             sim::ledger::check(resumed->state) ? "balance" : "do not balance");
+  return same ? 0 : 1;
+}
