@@ -2,18 +2,18 @@
 
 #include <boost/json/value.hpp>
 
-#include "settings/record_json.hpp"
+#include "json/record_value.hpp"
 
 namespace sim::settings {
 
 Settings Settings::defaults() { return Settings{}; }
 
-boost::json::value Settings::to_json() const { return json_record::to_value(*this); }
+boost::json::value Settings::to_json() const { return sim::json::record_value(*this); }
 
-boost::json::value to_json(const engine::Core& core) { return json_record::to_value(core); }
+boost::json::value to_json(const engine::Core& core) { return sim::json::record_value(core); }
 
 boost::json::value to_json(const CapacitySettings& capacity) {
-  return json_record::to_value(capacity);
+  return sim::json::record_value(capacity);
 }
 
 void apply_neutral_people(Settings& s) {

@@ -52,7 +52,7 @@ struct Settings {
   boost::json::value to_json() const;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("SETTINGS", settings);
     v("POPULATION", population);
     v("CAPACITY", capacity);

@@ -1,7 +1,7 @@
 #pragma once
-// Writes a record that lists its fields for the reader (`fields(F&)`) as a JSON value:
-// an object with every field under its key in field order, none as null. The one
-// field list thus fixes the array form, the read keys and the written key order.
+// Writes a record that lists its fields (`fields(F&)`) as a JSON value: an object with
+// every field under its key in field order, none as null, enumerations by their `name`.
+// The one field list thus fixes the array form, the read keys and the written key order.
 // Include only from .cpp files: it builds Boost.JSON values.
 #include <array>
 #include <map>
@@ -70,6 +70,9 @@ boost::json::value to_value(const T& x) {
     return boost::json::value(static_cast<std::int64_t>(x));
   } else if constexpr (std::is_integral_v<T>) {
     return boost::json::value(static_cast<std::uint64_t>(x));
+  } else if constexpr (std::is_enum_v<T>) {
+    // Each enumeration written this way has a `name` beside it, found by argument lookup.
+    return boost::json::value(boost::json::string_view(name(x)));
   } else if constexpr (std::is_same_v<T, std::string>) {
     return boost::json::value(boost::json::string_view(x.data(), x.size()));
   } else if constexpr (std::is_same_v<T, boost::json::value>) {
@@ -100,8 +103,11 @@ template <class T>
 boost::json::value record_value(const T& x) {
   boost::json::object o;
   detail::FieldWriter w{o};
-  // The field list is written once, for reading; here it only reads the members.
-  const_cast<T&>(x).fields(w);
+  // The field list is written once, mostly for reading; here it only reads the members.
+  if constexpr (requires(const T& c) { c.fields(w); })
+    x.fields(w);
+  else
+    const_cast<T&>(x).fields(w);
   return boost::json::value(std::move(o));
 }
 

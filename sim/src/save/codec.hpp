@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/result.hpp"
+#include "core/utf8.hpp"
 #include "ids.hpp"
 
 namespace sim::save {
@@ -49,8 +50,6 @@ template <class E>
 concept CountedEnum = std::is_enum_v<E> && requires(E e) {
   { enum_count(e) } -> std::convertible_to<std::uint32_t>;
 };
-
-bool detail_valid_utf8(const std::string& s);
 
 class Writer;
 class Reader;
@@ -380,7 +379,7 @@ void get(Reader& r, T& x) {
     std::size_t n = r.len();
     auto b = r.raw(n);
     x.assign(reinterpret_cast<const char*>(b.data()), b.size());
-    if (!r.failed() && !detail_valid_utf8(x)) r.fail("invalid UTF-8 in a text");
+    if (!r.failed() && !valid_utf8(x)) r.fail("invalid UTF-8 in a text");
   } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
     std::size_t n = r.len();
     x.assign(n, false);

@@ -29,7 +29,7 @@ struct Review {
   double keep = 12.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("baseDays", base_days);
     v("traitScale", trait_scale);
     v("jitter", jitter);
@@ -55,7 +55,7 @@ struct Skim {
   double grudge = 0.002;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("start", start);
     v("full", full);
     v("rampDays", ramp_days);
@@ -70,7 +70,7 @@ struct People {
   double ambition = 0.25;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("error", error);
     v("skim", skim);
     v("ambition", ambition);
@@ -92,7 +92,7 @@ struct Audit {
   double grudge_worth = 5000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("base", base);
     v("accounts", accounts);
     v("overDays", over_days);
@@ -116,7 +116,7 @@ struct Purse {
   double grudge_max = 10.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("spend", spend);
     v("landOver", land_over);
     v("notice", notice);
@@ -131,7 +131,7 @@ struct Found {
   double regard = 10.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("capital", capital);
     v("chance", chance);
     v("regard", regard);
@@ -149,7 +149,7 @@ struct Agency {
   Found found;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("review", review);
     v("people", people);
     v("audit", audit);

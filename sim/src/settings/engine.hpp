@@ -18,7 +18,7 @@ struct Elasticity {
   double luxury = 1.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("grain", grain);
     v("necessity", necessity);
     v("middle", middle);
@@ -41,7 +41,7 @@ struct Curve {
   double backlog_days = 30.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("elasticity", elasticity);
     v("workingDays", working_days);
     v("quoteDays", quote_days);
@@ -65,7 +65,7 @@ struct Draw {
   bool record_gives_bad_years = true;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("persistence", persistence);
     v("bandShare", band_share);
     v("quantiles", quantiles);
@@ -95,7 +95,7 @@ struct Production {
   double cheap_at = 0.6;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("shockSd", shock_sd);
     v("shockMin", shock_min);
     v("shockMax", shock_max);
@@ -128,7 +128,7 @@ struct KindOrder {
   std::map<std::string, double> rungs;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("grainFirst", grain_first);
     v("withGrain", with_grain);
     v("rentAfter", rent_after);
@@ -148,7 +148,7 @@ struct Mistakes {
   double notice = 0.14;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("lean", lean);
     v("leanChance", lean_chance);
     v("overrun", overrun);
@@ -174,7 +174,7 @@ struct Kinds {
   Mistakes mistakes;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("shares", shares);
     v("reserve", reserve);
     v("putBy", put_by);
@@ -198,7 +198,7 @@ struct Pops {
   double child_ration = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("taxRate", tax_rate);
     v("reserveDays", reserve_days);
     v("kinds", kinds);
@@ -214,7 +214,7 @@ struct Waterway {
   double down = 0.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("up", up);
     v("upEmpty", up_empty);
     v("down", down);
@@ -226,7 +226,7 @@ struct Gorge {
   double down_wait = 1.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("closedUp", closed_up);
     v("downWait", down_wait);
   }
@@ -252,7 +252,7 @@ struct Travel {
   double hazard = 7.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("cart", cart);
     v("foot", foot);
     v("horse", horse);
@@ -278,7 +278,7 @@ struct Freight {
   double hired_factor = 1.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("road", road);
     v("upstream", upstream);
     v("downstream", downstream);
@@ -299,7 +299,7 @@ struct Carrier {
   std::vector<std::string> modes;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("capacityJin", capacity_jin);
     v("price", price);
     v("modes", modes);
@@ -313,7 +313,7 @@ struct Transport {
   Carrier pack = {462.5, 50000.0, {"road", "mountain"}};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("boat", boat);
     v("cart", cart);
     v("ship", ship);
@@ -328,7 +328,7 @@ struct Tier {
   double share = 0.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("line", line);
     v("estate", estate);
     v("share", share);
@@ -342,7 +342,7 @@ struct Tiers {
   Tier rich = {23100000.0, 5359200.0, 0.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("petty", petty);
     v("small", small);
     v("middling", middling);
@@ -356,7 +356,7 @@ struct Rich {
   double trade = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("perHorse", per_horse);
     v("town", town);
     v("trade", trade);
@@ -373,7 +373,7 @@ struct House {
   Pair ordinary = {1.0, 3.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("line", line);
     v("fallBelow", fall_below);
     v("alpha", alpha);
@@ -390,7 +390,7 @@ struct Working {
   double slope = 0.3544;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("share", share);
     v("at", at);
     v("slope", slope);
@@ -402,7 +402,7 @@ struct Land {
   double opening_merchant_share = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("years", years);
     v("openingMerchantShare", opening_merchant_share);
   }
@@ -413,7 +413,7 @@ struct Foreign {
   double capital = 20000000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("count", count);
     v("capital", capital);
   }
@@ -423,7 +423,7 @@ struct SmallVoucher {
   double price = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("price", price);
   }
 };
@@ -438,7 +438,7 @@ struct Legacy {
   double foreign_ships = 3.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("boats", boats);
     v("carts", carts);
     v("ships", ships);
@@ -468,7 +468,7 @@ struct Npc {
   Legacy legacy;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("tradeShare", trade_share);
     v("livingKeepMax", living_keep_max);
     v("livingPower", living_power);
@@ -494,7 +494,7 @@ struct Sea {
   double state_store_start = 0.04;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("foreignDepth", foreign_depth);
     v("brokerDays", broker_days);
     v("stateStoreStart", state_store_start);
@@ -506,7 +506,7 @@ struct Houses {
   double start_standing = 30.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("playerCash", player_cash);
     v("startStanding", start_standing);
   }
@@ -524,7 +524,7 @@ struct Bargain {
   double fail_standing = 1.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("judged", judged);
     v("measured", measured);
     v("quoted", quoted);
@@ -542,7 +542,7 @@ struct Loans {
   double default_standing = 20.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("termMonths", term_months);
     v("defaultStanding", default_standing);
   }
@@ -553,7 +553,7 @@ struct Vault {
   double slope = 4.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("knee", knee);
     v("slope", slope);
   }
@@ -566,7 +566,7 @@ struct Vouchers {
   double cash_cap = 1.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("maxDiscount", max_discount);
     v("spread", spread);
     v("startCashShare", start_cash_share);
@@ -578,7 +578,7 @@ struct Contracts {
   double missed_standing = 10.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("missedStanding", missed_standing);
   }
 };
@@ -590,7 +590,7 @@ struct ByStrategy {
   double safe = 0.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("grow", grow);
     v("steady", steady);
     v("safe", safe);
@@ -603,7 +603,7 @@ struct Choice {
   std::map<std::string, double> gamble = {{"bold", 2.0}, {"cautious", 0.5}, {"gambler", 2.0}};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("sparing", sparing);
     v("spread", spread);
     v("gamble", gamble);
@@ -628,7 +628,7 @@ struct Automation {
   double branch_stock = 2.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("margin", margin);
     v("minTripMoney", min_trip_money);
     v("minBorrow", min_borrow);
@@ -652,7 +652,7 @@ struct MarryMin {
   double f = 13.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("m", m);
     v("f", f);
   }
@@ -664,7 +664,7 @@ struct Exam {
   double slope = 0.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("base", base);
     v("slope", slope);
   }
@@ -678,7 +678,7 @@ struct ByRank {
   double house = 0.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("commoner", commoner);
     v("gentry", gentry);
     v("official", official);
@@ -692,7 +692,7 @@ struct BrideDowry {
   double official = 150000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("commoner", commoner);
     v("gentry", gentry);
     v("official", official);
@@ -716,7 +716,7 @@ struct HouseholdAuto {
   double tutor_pupils = 2.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("studyAges", study_ages);
     v("studyStopAge", study_stop_age);
     v("maxSittings", max_sittings);
@@ -774,7 +774,7 @@ struct Household {
   HouseholdAuto auto_;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("adultAge", adult_age);
     v("rearAge", rear_age);
     v("mortality", mortality);
@@ -824,7 +824,7 @@ struct Reckon {
   std::uint16_t arrivals = 5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("most", most);
     v("fall", fall);
     v("fallLeast", fall_least);
@@ -848,7 +848,7 @@ struct Wrong {
   double boast = 0.1;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("eye", eye);
     v("skillRelief", skill_relief);
     v("relay", relay);
@@ -881,7 +881,7 @@ struct Lies {
   double word_cooldown = 30.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("wordNearDays", word_near_days);
     v("wordNearFee", word_near_fee);
     v("wordFarDays", word_far_days);
@@ -915,7 +915,7 @@ struct News {
   Lies lies;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("xunDays", xun_days);
     v("post", post);
     v("reach", reach);
@@ -958,7 +958,7 @@ struct Core {
   double flow_days = 30.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("daysPerMonth", days_per_month);
     v("daysPerYear", days_per_year);
     v("curve", curve);

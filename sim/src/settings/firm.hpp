@@ -19,7 +19,7 @@ struct Hands {
   double court_line = 3850.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("wage", wage);
     v("advanceMonths", advance_months);
     v("termMonths", term_months);
@@ -44,7 +44,7 @@ struct Capital {
   std::array<double, 3> term_reserve = {0.75, 1.0, 1.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("rate", rate);
     v("classShare", class_share);
     v("wealthShare", wealth_share);
@@ -60,7 +60,7 @@ struct Agent {
   std::int32_t reckon = 360;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("reckon", reckon);
   }
 };
@@ -70,7 +70,7 @@ struct Garden {
   double labour_share = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("good", good);
     v("labourShare", labour_share);
   }
@@ -82,7 +82,7 @@ struct Lease {
   double arrears_months = 2.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("jian", jian);
     v("innJian", inn_jian);
     v("arrearsMonths", arrears_months);
@@ -95,7 +95,7 @@ struct Advance {
   double grace_days = 30.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("cropNeedPressure", crop_need_pressure);
     v("maxMonths", max_months);
     v("graceDays", grace_days);
@@ -109,7 +109,7 @@ struct Farms {
   double grace_days = 30.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("pledgeYears", pledge_years);
     v("reletStep", relet_step);
     v("floor", floor);
@@ -132,7 +132,7 @@ struct Firm {
   std::vector<std::string> wage_workshop_kinds = {"loom", "weaving", "figloom"};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("hands", hands);
     v("capital", capital);
     v("agent", agent);

@@ -18,7 +18,7 @@ struct Sentence {
   Three own = {15.0, 45.0, 90.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("beatenDays", beaten_days);
     v("replaceDays", replace_days);
     v("months", months);
@@ -38,7 +38,7 @@ struct Makers {
   double keep = 1.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("trust", trust);
     v("native", native);
     v("purchase", purchase);
@@ -59,7 +59,7 @@ struct Carriers {
   double half = 200.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("load", load);
     v("localDays", local_days);
     v("men", men);
@@ -86,7 +86,7 @@ struct CharacterShares {
   double reared = 0.4;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("money", money);
     v("law", law);
     v("risk", risk);
@@ -113,7 +113,7 @@ struct Dispositions {
   Three bond = {0.5, 1.0, 1.5};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("lambda", lambda);
     v("leniency", leniency);
     v("take", take);
@@ -128,7 +128,7 @@ struct Risky {
   Three trade = {0.6, 1.0, 1.5};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("purse", purse);
     v("trade", trade);
   }
@@ -149,7 +149,7 @@ struct Capability {
   Three scrutiny = {0.5, 1.0, 2.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("months", months);
     v("shrewd", shrewd);
     v("pedantic", pedantic);
@@ -173,7 +173,7 @@ struct Belief {
   double tied = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("prior", prior);
     v("years", years);
     v("unseen", unseen);
@@ -224,7 +224,7 @@ struct Regard {
   double caught = -20.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("household", household);
     v("affines", affines);
     v("hire", hire);
@@ -273,7 +273,7 @@ struct Consent {
   double lost = 60.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("beaten", beaten);
     v("away", away);
     v("lost", lost);
@@ -296,7 +296,7 @@ struct Inform {
   std::int32_t false_held = 3;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("base", base);
     v("most", most);
     v("reward", reward);
@@ -320,7 +320,7 @@ struct Favour {
   double refused_years = 1.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("price", price);
     v("greedy", greedy);
     v("refused", refused);
@@ -334,7 +334,7 @@ struct Toll {
   Three found = {0.0, 0.0, 1.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("held", held);
     v("complain", complain);
     v("found", found);
@@ -360,7 +360,7 @@ struct Oversight {
   double custody_limit = 0.4;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("will", will);
     v("common", common);
     v("mixed", mixed);
@@ -388,7 +388,7 @@ struct Place {
   double refugees = 0.3;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("base", base);
     v("slope", slope);
     v("war", war);
@@ -403,7 +403,7 @@ struct Town {
   double least = -0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("most", most);
     v("against", against);
     v("least", least);
@@ -414,7 +414,7 @@ struct Name {
   double right = 0.7;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("right", right);
   }
 };
@@ -436,7 +436,7 @@ struct Attend {
   std::vector<double> priorities = {3.0, 2.0, 1.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("size", size);
     v("clerks", clerks);
     v("officials", officials);
@@ -463,7 +463,7 @@ struct Council {
   double post_price = 600000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("calls", calls);
     v("festival", festival);
     v("kinFrom", kin_from);
@@ -482,7 +482,7 @@ struct Ladies {
   double wedding = 0.15;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("size", size);
     v("pace", pace);
     v("word", word);
@@ -497,7 +497,7 @@ struct Fall {
   double standing = 5.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("turned", turned);
     v("years", years);
     v("standing", standing);
@@ -531,7 +531,7 @@ struct People {
   Fall fall;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("sentence", sentence);
     v("makers", makers);
     v("carriers", carriers);

@@ -19,7 +19,7 @@ struct EpidemicSettings {
   std::array<double, 4> seasons = {15.0, 22.0, 8.0, 4.0};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("hungerOver", hunger_over);
     v("months", months);
     v("circuitProvinces", circuit_provinces);
@@ -55,7 +55,7 @@ struct PopulationSettings {
   EpidemicSettings epidemic;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("startBands", start_bands);
     v("birthsPerAdult", births_per_adult);
     v("deaths", deaths);
@@ -90,7 +90,7 @@ struct CapacitySettings {
   double cost_years = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("marginMonths", margin_months);
     v("usualMonths", usual_months);
     v("restartPerMonth", restart_per_month);
@@ -105,7 +105,7 @@ struct LandSettings {
   double labour_share = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("labourShare", labour_share);
   }
 };
@@ -123,7 +123,7 @@ struct MoneySettings {
   std::vector<double> note_marks = {0.9, 0.5, 0.25, 0.1};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("poolDepth", pool_depth);
     v("band", band);
     v("redeemOnDemand", redeem_on_demand);
@@ -154,7 +154,7 @@ struct Automation {
   double substitute_times = 3.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("pawnshopMax", pawnshop_max);
     v("substituteTimes", substitute_times);
   }
@@ -180,7 +180,7 @@ struct Policies {
   Automation automation;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("driver", driver);
     v("forced", forced);
     v("repayKeepDays", repay_keep_days);
@@ -207,7 +207,7 @@ struct VoyageSettings {
   double coin_min_load = 10000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("coinMinPremium", coin_min_premium);
     v("coinMinLoad", coin_min_load);
   }
@@ -218,7 +218,7 @@ struct BorderSettings {
     double capital = 10000000.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("capital", capital);
     }
   };
@@ -227,7 +227,7 @@ struct BorderSettings {
     double cash_share = 0.1;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("stockShare", stock_share);
       v("cashShare", cash_share);
     }
@@ -239,7 +239,7 @@ struct BorderSettings {
     double cash_share = 0.5;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("day", day);
       v("teaHold", tea_hold);
       v("sellShare", sell_share);
@@ -254,7 +254,7 @@ struct BorderSettings {
     double missed_standing = 10.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("postDay", post_day);
       v("maxOpen", max_open);
       v("roundTo", round_to);
@@ -267,7 +267,7 @@ struct BorderSettings {
     double buy_limit = 1.1;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("beatTrade", beat_trade);
       v("sellLimit", sell_limit);
       v("buyLimit", buy_limit);
@@ -282,7 +282,7 @@ struct BorderSettings {
   Automation automation;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("depth", depth);
     v("trader", trader);
     v("tribute", tribute);
@@ -298,7 +298,7 @@ struct EndingSettings {
     double per_kin = 1000.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("base", base);
       v("perKin", per_kin);
     }
@@ -310,7 +310,7 @@ struct EndingSettings {
     double official_marriage = 5.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("man", man);
       v("jinshi", jinshi);
       v("official", official);
@@ -324,7 +324,7 @@ struct EndingSettings {
     double line_cap = 300.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("wealthPer", wealth_per);
       v("standingPer", standing_per);
       v("line", line);
@@ -337,7 +337,7 @@ struct EndingSettings {
     double south = 1.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("north", north);
       v("half", half);
       v("south", south);
@@ -353,7 +353,7 @@ struct EndingSettings {
   double sell_all_after = 30.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("move", move);
     v("bankruptMonths", bankrupt_months);
     v("score", score);
@@ -375,7 +375,7 @@ struct CaoyunSettings {
   std::array<double, 2> capital_band = {0.0, 0.01};
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("keepMonths", keep_months);
     v("hungerAbove", hunger_above);
     v("releaseAbove", release_above);
@@ -399,7 +399,7 @@ struct TwoTaxSettings {
   double textile_keep_months = 3.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("on", on);
     v("keepMonths", keep_months);
     v("sellDays", sell_days);
@@ -426,7 +426,7 @@ struct FrontierSettings {
   double reward_months = 12.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("ruzhong", ruzhong);
     v("ruzhongByHaul", ruzhong_by_haul);
     v("keepDays", keep_days);
@@ -449,7 +449,7 @@ struct HistorySettings {
     double kin = 1.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("post", post);
       v("title", title);
       v("promotion", promotion);
@@ -460,7 +460,7 @@ struct HistorySettings {
     std::array<double, 5> scale = {25.0 / 3.0, 17.0 / 6.0, 1.0, 0.5, 0.25};
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("scale", scale);
     }
   };
@@ -472,7 +472,7 @@ struct HistorySettings {
   double never = 1000000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("warProduction", war_production);
     v("purgeStanding", purge_standing);
     v("purgeChance", purge_chance);
@@ -487,7 +487,7 @@ struct LetterSettings {
     double per_day = 100.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("base", base);
       v("perDay", per_day);
     }
@@ -497,7 +497,7 @@ struct LetterSettings {
     double max = 180.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("default", default_);
       v("max", max);
     }
@@ -507,7 +507,7 @@ struct LetterSettings {
     double max_months = 36.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("maxRate", max_rate);
       v("maxMonths", max_months);
     }
@@ -517,7 +517,7 @@ struct LetterSettings {
     double max_days = 360.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("days", days);
       v("maxDays", max_days);
     }
@@ -532,7 +532,7 @@ struct LetterSettings {
   Trip trip;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("maxChars", max_chars);
     v("keep", keep);
     v("postage", postage);
@@ -561,7 +561,7 @@ struct PlanSettings {
   double log_cap = 2000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("maxRules", max_rules);
     v("maxActions", max_actions);
     v("maxId", max_id);
@@ -583,7 +583,7 @@ struct DebtSettings {
     double workshop_jian = 32.0;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("jianCost", jian_cost);
       v("branchJian", branch_jian);
       v("workshopJian", workshop_jian);
@@ -594,7 +594,7 @@ struct DebtSettings {
     double guarantee_share = 0.5;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("pledgeShare", pledge_share);
       v("guaranteeShare", guarantee_share);
     }
@@ -604,7 +604,7 @@ struct DebtSettings {
     double house = 0.1;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("line", line);
       v("house", house);
     }
@@ -613,7 +613,7 @@ struct DebtSettings {
     double share = 0.5;
 
     template <class V>
-    void json(V& v) const {
+    void fields(V& v) const {
       v("share", share);
     }
   };
@@ -626,7 +626,7 @@ struct DebtSettings {
   Deed deed;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("ceiling", ceiling);
     v("buildings", buildings);
     v("vault", vault);
@@ -649,7 +649,7 @@ struct NeutralSettings {
   double least = 1000.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("state", state);
     v("mint", mint);
     v("people", people);
@@ -666,7 +666,7 @@ struct TradeCreditSettings {
   std::uint64_t guarantors = 3;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("termDays", term_days);
     v("graceDays", grace_days);
     v("impairDays", impair_days);
@@ -708,7 +708,7 @@ struct BandSettings {
   double fight_even = 0.5;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("roadYear", road_year);
     v("riverYear", river_year);
     v("yangtzeYear", yangtze_year);
@@ -756,7 +756,7 @@ struct LabourSettings {
   std::uint32_t hold_months = 12;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("townShare", town_share);
     v("menShare", men_share);
     v("idle", idle);
@@ -774,7 +774,7 @@ struct QuestSettings {
   std::uint64_t past = 50;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("inHand", in_hand);
     v("past", past);
   }

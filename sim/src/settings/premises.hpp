@@ -25,7 +25,7 @@ struct Premises {
   double host_food = 28.0;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("jianLoad", jian_load);
     v("bulky", bulky);
     v("homeJian", home_jian);

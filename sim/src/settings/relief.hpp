@@ -36,7 +36,7 @@ struct Relief {
   bool refugees_return = true;
 
   template <class V>
-  void json(V& v) const {
+  void fields(V& v) const {
     v("otherFood", other_food);
     v("otherShare", other_share);
     v("grainLoans", grain_loans);

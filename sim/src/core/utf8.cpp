@@ -1,8 +1,10 @@
-#include "save/codec.hpp"
+#include "core/utf8.hpp"
 
-namespace sim::save {
+#include <cstdint>
 
-bool detail_valid_utf8(const std::string& s) {
+namespace sim {
+
+bool valid_utf8(std::string_view s) {
   std::size_t i = 0, n = s.size();
   while (i < n) {
     auto c = static_cast<unsigned char>(s[i]);
@@ -14,13 +16,13 @@ bool detail_valid_utf8(const std::string& s) {
     std::uint32_t cp;
     if ((c & 0xE0) == 0xC0) {
       len = 2;
-      cp = c & 0x1F;
+      cp = c & 0x1Fu;
     } else if ((c & 0xF0) == 0xE0) {
       len = 3;
-      cp = c & 0x0F;
+      cp = c & 0x0Fu;
     } else if ((c & 0xF8) == 0xF0) {
       len = 4;
-      cp = c & 0x07;
+      cp = c & 0x07u;
     } else {
       return false;
     }
@@ -28,7 +30,7 @@ bool detail_valid_utf8(const std::string& s) {
     for (std::size_t k = 1; k < len; ++k) {
       auto d = static_cast<unsigned char>(s[i + k]);
       if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
+      cp = (cp << 6) | (d & 0x3Fu);
     }
     if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
         cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
@@ -38,4 +40,4 @@ bool detail_valid_utf8(const std::string& s) {
   return true;
 }
 
-}  // namespace sim::save
+}  // namespace sim
