@@ -45,7 +45,7 @@ bool has(const std::optional<std::vector<std::string>>& list, const std::string&
 // that names the province, else the last one-crop row for a one-crop province, else
 // the last row of its circuit, else the last row of its staple alone.
 const CalendarRow* chosen_row(const GrainCalendar& cal, const era::ProvinceRow& p,
-                              const OneCrop& one_crop) {
+                              const OneCropSet& one_crop) {
   const auto& rows = cal.rows;
   auto last = [&](auto pred) -> const CalendarRow* {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
@@ -69,7 +69,7 @@ const CalendarRow* chosen_row(const GrainCalendar& cal, const era::ProvinceRow& 
 
 Result<std::vector<SeasonRow>> calendar_seasons(const std::optional<GrainCalendar>& calendar,
                                                 const era::ProvinceRow& province,
-                                                const OneCrop& one_crop,
+                                                const OneCropSet& one_crop,
                                                 std::array<double, 2> harvest) {
   if (!calendar) return std::vector<SeasonRow>{{harvest[0], harvest[1], 1.0}};
   const CalendarRow* row = chosen_row(*calendar, province, one_crop);
@@ -104,7 +104,7 @@ Result<std::vector<SeasonRow>> calendar_seasons(const std::optional<GrainCalenda
 }
 
 Status add_province_seasons(SeasonTable& table, std::span<const EraGrain> grains,
-                            const era::ProvinceRow& province, const OneCrop& one_crop) {
+                            const era::ProvinceRow& province, const OneCropSet& one_crop) {
   for (const EraGrain& g : grains) {
     SIM_TRY(auto rows, calendar_seasons(g.calendar, province, one_crop, g.harvest));
     const std::size_t length = table.rows.size() + rows.size();

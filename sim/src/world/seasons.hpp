@@ -50,19 +50,19 @@ std::optional<std::vector<SeasonRow>> seasons_of(std::span<const std::uint32_t> 
 namespace sim::world::build {
 
 // Province ids that bear one crop a year.
-using OneCrop = std::set<std::string, std::less<>>;
+using OneCropSet = std::set<std::string, std::less<>>;
 
 // The season rows of one province for one grain, sorted by their last day. Without a
 // calendar: the grain's default window with the whole crop.
 Result<std::vector<SeasonRow>> calendar_seasons(const std::optional<GrainCalendar>& calendar,
                                                 const era::ProvinceRow& province,
-                                                const OneCrop& one_crop,
+                                                const OneCropSet& one_crop,
                                                 std::array<double, 2> harvest);
 
 // Appends one province's rows for every era grain, in grain order, to the table
 // (called for the provinces in market order). Fails with the calendar's message, or
 // when the table outgrows its 32-bit row starts.
 Status add_province_seasons(SeasonTable& table, std::span<const EraGrain> grains,
-                            const era::ProvinceRow& province, const OneCrop& one_crop);
+                            const era::ProvinceRow& province, const OneCropSet& one_crop);
 
 }  // namespace sim::world::build

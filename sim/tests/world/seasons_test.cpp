@@ -32,14 +32,14 @@ GrainCalendar calendar(std::string_view json) {
 constexpr const char* kWindows = R"("windows": {"early": [100, 110], "mid": [150, 170], "late": [240, 260]})";
 
 std::vector<SeasonRow> seasons(const GrainCalendar& cal, const ProvinceRow& p,
-                               const OneCrop& one_crop = {}) {
+                               const OneCropSet& one_crop = {}) {
   auto r = calendar_seasons(cal, p, one_crop, {1, 2});
   if (!r) ADD_FAILURE() << r.error().message;
   return r ? *r : std::vector<SeasonRow>{};
 }
 
 // Which single window the chosen row gives.
-double chosen_from(const GrainCalendar& cal, const ProvinceRow& p, const OneCrop& one_crop = {}) {
+double chosen_from(const GrainCalendar& cal, const ProvinceRow& p, const OneCropSet& one_crop = {}) {
   auto rows = seasons(cal, p, one_crop);
   return rows.size() == 1 ? rows[0].from : -1;
 }
