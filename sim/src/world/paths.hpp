@@ -34,20 +34,25 @@ inline constexpr std::array<std::uint8_t, kSlots> kSlotMasks = {1, 2, 3, 4, 5, 6
 // The slot of a query mask; a mask outside 1..15 stops the process.
 std::size_t slot_of(std::uint8_t mask);
 
+// The G×G tables of one Paths live in one block of storage that the Paths holds (and
+// its copies share): they are written once and far larger than a memory page, so one
+// block that the system may back with large pages makes them much cheaper to lay out.
+// A PathTable is a view into it, valid while the Paths it came from lives.
+//
 // All G×G lists are row-major: (from, to) at from × G + to.
 struct PathTable {
-  std::vector<double> days;
-  std::vector<double> freight;
-  std::vector<std::uint32_t> first;
-  std::vector<double> risk;               // laden tables only
-  std::vector<std::uint16_t> realm_legs;  // laden tables only
+  std::span<const double> days;
+  std::span<const double> freight;
+  std::span<const std::uint32_t> first;
+  std::span<const double> risk;               // laden tables only
+  std::span<const std::uint16_t> realm_legs;  // laden tables only
   bool laden = false;
   std::uint8_t mask = 0;
 };
 
 struct Fastest {
-  std::vector<double> days;
-  std::vector<std::uint32_t> first;
+  std::span<const double> days;
+  std::span<const std::uint32_t> first;
 };
 
 // Place i's list is items[starts[i] .. starts[i + 1]].
@@ -136,6 +141,7 @@ struct Paths {
   std::vector<CountyLink> county_links;
   std::size_t grid = 0;
   std::size_t realm = 0;
+  std::shared_ptr<const void> storage;  // holds what the tables' views show
 
   // `link_starts` has grid + 1 entries. The searches from different start places run
   // on up to `threads` threads; the tables do not depend on it.
