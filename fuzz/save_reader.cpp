@@ -15,17 +15,17 @@ namespace {
 
 sim::world::World small_world() {
   sim::world::World w;
-  w.market_areas = {sim::ids::Area{0}, sim::ids::Area{0}, sim::ids::Area{1}};
-  w.class_markets = 2;
-  w.classes = 3;
-  w.areas = 2;
-  w.lay_out_holders();
-  w.goods = 4;
-  w.provinces = 3;
-  w.first_county = 3;
-  w.roads = 5;
+  w.area_of_market = {sim::ids::Area{0}, sim::ids::Area{0}, sim::ids::Area{1}};
+  w.market_count = 2;
+  w.class_count = 3;
+  w.extra_areas = 1;
+  w.holder_layout = sim::holders::HolderLayout::make(2, 1, 3, 2);
+  w.goods.resize(4);
+  w.province_count = 3;
+  w.counties.first_county = 3;
+  w.routes.resize(5);
   w.producers = 6;
-  w.history_entries = 7;
+  w.history.entries.resize(7);
   return w;
 }
 

@@ -12,35 +12,10 @@
 #include "era/bundle.hpp"
 #include "ledger.hpp"
 #include "save.hpp"
-#include "settings.hpp"
 #include "state/open.hpp"
 #include "world.hpp"
 
 namespace {
-
-// The counts a new state needs, taken from the era. Every market stands in the home
-// money area until the world is built from the era itself.
-sim::world::World counts_of(const sim::era::Era& era) {
-  sim::world::World w;
-  auto n = static_cast<std::uint32_t>(era.provinces.size());
-  std::uint32_t classes = 0;
-  if (const auto* c = era.find("classes"); c && c->is_array())
-    classes = static_cast<std::uint32_t>(c->get_array().size());
-  std::uint32_t areas = 1;
-  if (const auto* a = era.find("areas"); a && a->is_array() && !a->get_array().empty())
-    areas = static_cast<std::uint32_t>(a->get_array().size());
-  w.market_areas.assign(n, sim::ids::Area{0});
-  w.class_markets = n;
-  w.classes = classes;
-  w.areas = areas;
-  w.lay_out_holders();
-  w.goods = static_cast<std::uint32_t>(era.goods.size());
-  w.provinces = n;
-  w.first_county = n;
-  w.roads = static_cast<std::uint32_t>(era.routes.size());
-  w.settings = std::make_shared<const sim::settings::Settings>(sim::settings::Settings::defaults());
-  return w;
-}
 
 int fail(const std::string& what) {
   std::fprintf(stderr, "run: %s\n", what.c_str());
@@ -63,8 +38,14 @@ int main(int argc, char** argv) {
              era_dir.string(), bundle->size(), era->provinces.size(), era->routes.size(),
              era->goods.size(), era->workshops.size(), era->foreign.size(), era->era.size());
 
-  sim::world::World world = counts_of(*era);
-  auto state = sim::state::open_mission(world, seed, {}, std::nullopt);
+  auto world = sim::world::World::build(*era);
+  if (!world) return fail(world.error().message);
+  fmt::print("world: {} markets ({} provinces, {} abroad, {} counties), {} classes, {} goods, "
+             "{} routes, {} money areas, {} holder rows\n",
+             world->all_markets, world->province_count, world->market_count - world->province_count,
+             world->county_count, world->class_count, world->goods.size(), world->routes.size(),
+             world->area_count(), world->holder_rows);
+  auto state = sim::state::open_mission(*world, seed, {}, std::nullopt);
   if (!state) return fail(state.error().message);
   fmt::print("new game, seed {}: day {}, hour {}, {} holder rows, {} random streams, "
              "opening coin {} wen in {} money areas\n",
@@ -80,7 +61,7 @@ int main(int argc, char** argv) {
 
   auto loaded = sim::save::load_carried(*bytes);
   if (!loaded) return fail(loaded.error().message);
-  auto resumed = sim::save::resumed(world, std::move(loaded->state), std::move(loaded->carry));
+  auto resumed = sim::save::resumed(*world, std::move(loaded->state), std::move(loaded->carry));
   if (!resumed) return fail(resumed.error().message);
   auto again = sim::save::saved(resumed->state, std::nullopt);
   bool same = again && *again == *bytes;

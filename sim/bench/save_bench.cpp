@@ -17,18 +17,18 @@ using namespace sim;
 
 world::World bench_world() {
   world::World w;
-  w.market_areas.assign(300, ids::Area{0});
-  w.market_areas[299] = ids::Area{1};
-  w.class_markets = 280;
-  w.classes = 6;
-  w.areas = 2;
-  w.lay_out_holders();
+  w.area_of_market.assign(300, ids::Area{0});
+  w.area_of_market[299] = ids::Area{1};
+  w.market_count = 280;
+  w.class_count = 6;
+  w.extra_areas = 1;
+  w.holder_layout = holders::HolderLayout::make(280, 20, 6, 2);
   w.vault_yearly = 1.2e6;
   w.opening_coin_factor = 0.1;
-  w.goods = 400;
-  w.provinces = 300;
-  w.first_county = 300;
-  w.roads = 900;
+  w.goods.resize(400);
+  w.province_count = 300;
+  w.counties.first_county = 300;
+  w.routes.resize(900);
   return w;
 }
 

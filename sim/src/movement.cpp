@@ -1,12 +1,13 @@
 #include "movement_rec.hpp"
 
 #include "world.hpp"
+#include "movement/travel_rec.hpp"
 
 namespace sim::movement {
 
 Movement Movement::make(const world::World& world) {
   Movement m;
-  m.flows.assign(static_cast<std::size_t>(world.roads) * world.goods, 0.0);
+  m.flows.assign(world.routes.size() * world.goods.size(), 0.0);
   return m;
 }
 
@@ -14,5 +15,11 @@ bool Trip::reaches_its_end(const world::World& /*world*/, const Movement& /*move
                            ids::Mkt /*at*/) const {
   return true;
 }
+
+}  // namespace sim::movement
+
+namespace sim::movement {
+
+Result<TravelWorld> TravelWorld::build(const world::World& /*world*/) { return TravelWorld{}; }
 
 }  // namespace sim::movement

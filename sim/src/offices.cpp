@@ -1,4 +1,5 @@
 #include "offices.hpp"
+#include "offices/plan_rec.hpp"
 
 namespace sim::offices {
 
@@ -6,5 +7,15 @@ void on_pay(state::State&, std::optional<ids::Holder>, std::optional<ids::Holder
             ledger::Kind) {
   // Filled when the offices' accounts are built.
 }
+
+}  // namespace sim::offices
+
+namespace sim::offices {
+
+Result<std::optional<Plan>> Plan::from_world(const world::World& /*world*/) {
+  return std::optional<Plan>{};
+}
+
+Status Plan::date_owners(world::World& /*world*/) { return {}; }
 
 }  // namespace sim::offices

@@ -1,7 +1,17 @@
 #include "population.hpp"
+#include "population/world_rec.hpp"
 
 namespace sim::population {
 
 void open(const world::World& /*world*/, state::State& /*state*/) {}
+
+}  // namespace sim::population
+
+namespace sim::population {
+
+Result<PeopleWorld> PeopleWorld::build(const world::World& /*world*/,
+                                       const std::optional<boost::json::value>& /*counties*/) {
+  return PeopleWorld{};
+}
 
 }  // namespace sim::population

@@ -227,8 +227,8 @@ FitView fit_view(const state::State& state) {
 }
 
 Status fits(const world::World& world, const movement::Movement& movement, const FitView& v) {
-  const std::uint64_t P = world.provinces, G = world.goods, K = world.counties,
-                      F = world.first_county;
+  const std::uint64_t P = world.province_count, G = world.goods.size(), K = world.county_count,
+                      F = world.first_county();
   const std::uint64_t M = v.markets;
   if (M != 0) {
     bool rows_fit = M == P || (K != 0 && M == F + K);
@@ -239,12 +239,12 @@ Status fits(const world::World& world, const movement::Movement& movement, const
                  "era's {} in {}",
                  v.cells / M, M, G, P);
   }
-  if (v.carrier_purchases > K * G || v.premises_seasons > K * std::uint64_t{world.grains})
+  if (v.carrier_purchases > K * G || v.premises_seasons > K * std::uint64_t{world.grains.size()})
     return err("the save's county grain rows do not match this world");
-  const std::uint64_t roads = world.roads;
+  const std::uint64_t roads = world.routes.size();
   if ((v.route_column && *v.route_column != roads) || v.route_goods != roads * G)
     return err("the save's roads do not match this world");
-  if (v.history_rows != 0 && v.history_rows != world.history_entries)
+  if (v.history_rows != 0 && v.history_rows != world.history.entries.size())
     return err("the save's history does not match this world");
   if (v.producer_rows && *v.producer_rows != world.producers)
     return err("the save's producer layout does not match this world");

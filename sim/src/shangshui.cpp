@@ -1,4 +1,5 @@
 #include "shangshui.hpp"
+#include "shangshui/world_rec.hpp"
 
 namespace sim::shangshui {
 
@@ -13,5 +14,11 @@ Result<std::int64_t> pay(const world::World&, state::State&, derived::Derived&, 
   // Nothing to pay until the commercial tax is built, as in a world without its record.
   return std::int64_t{0};
 }
+
+}  // namespace sim::shangshui
+
+namespace sim::shangshui {
+
+Result<TaxWorld> TaxWorld::build(const world::World& /*world*/) { return TaxWorld{}; }
 
 }  // namespace sim::shangshui

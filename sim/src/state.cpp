@@ -33,8 +33,8 @@ State State::make(const world::World& world, std::uint64_t seed) {
   s.hour = 2;
   s.next_id = 1;
   s.streams = rng::Streams::make(seed);
-  s.holders = offices::lay_rows(world, holders::Holders::fixed(world.holder_layout, world.market_areas));
-  s.area_totals.assign(world.areas, ledger::AreaTotals{});
+  s.holders = offices::lay_rows(world, holders::Holders::fixed(world.holder_layout, world.area_of_market));
+  s.area_totals.assign(world.area_count(), ledger::AreaTotals{});
   s.classes = pops::Classes::make(world);
   s.money = money_areas::Money::make(world);
   s.production = production::Production::make(world);
@@ -69,7 +69,7 @@ Result<RollResult> State::roll_again(const world::World& world, std::uint64_t no
   streams.reseed(s);
   std::int32_t year = year_of(day);
   bands::on_roll(world, *this, year, day);
-  if (world.storm_plan) sea::storms::on_roll(s, *world.storm_plan, sea, year, day);
+  if (world.storms) sea::storms::on_roll(s, *world.storms, sea, year, day);
   return RollResult{nonce, day};
 }
 

@@ -321,8 +321,8 @@ TEST_F(Fitting, MarketsAndGoods) {
     std::size_t markets, goods;
     bool fits;
   };
-  w.first_county = 4;
-  w.counties = 2;  // county markets 4 and 5
+  w.counties.first_county = 4;
+  w.county_count = 2;  // county markets 4 and 5
   const Case cases[] = {{3, 4, true}, {6, 4, true}, {3, 5, false}, {2, 4, false},
                         {5, 4, false}, {4, 4, false}};
   for (const Case& c : cases) {
@@ -331,7 +331,7 @@ TEST_F(Fitting, MarketsAndGoods) {
     EXPECT_EQ(resume_error(t), c.fits ? "(fits)" : fmt::format(fmt::runtime(another), c.goods, c.markets))
         << c.markets << " markets, " << c.goods << " goods";
   }
-  w.counties = 0;
+  w.county_count = 0;
   state::State t = s;
   grid(t, 6, 4);
   EXPECT_EQ(resume_error(t), fmt::format(fmt::runtime(another), 4, 6)) << "an era without counties";
@@ -343,8 +343,8 @@ TEST_F(Fitting, MarketsAndGoods) {
 }
 
 TEST_F(Fitting, CountyGrainRowsMayBeShorterButNotLonger) {
-  w.first_county = 3;
-  w.counties = 2;
+  w.counties.first_county = 3;
+  w.county_count = 2;
   const std::string msg = "the save's county grain rows do not match this world";
   struct Case {
     std::size_t carriers, seasons;
@@ -387,8 +387,8 @@ TEST_F(Fitting, TablesPlacesAndTripsOverTheView) {
   EXPECT_TRUE(fits(w, mv, v));
 
   // Counties 3 and 4 in the era; a save without them has the bound of the provinces.
-  w.first_county = 3;
-  w.counties = 2;
+  w.counties.first_county = 3;
+  w.county_count = 2;
   const std::string stands =
       "the save is of another world: the house Lin stands where this era has no market";
   v.houses = {{"Lin", {ids::Mkt{2}}, {4, 4}}};
@@ -423,7 +423,7 @@ TEST_F(Fitting, ResumedTakesTheEraFeeRebuildsAndRestoresTheCarry) {
   auto loaded = load_carried(*bytes);
   ASSERT_TRUE(loaded);
   w.exchange_fee_rate = 0.05;
-  w.counties = 2;  // room for the carriers' purchases
+  w.county_count = 2;  // room for the carriers' purchases
   auto r = resumed(w, std::move(loaded->state), std::move(loaded->carry));
   ASSERT_TRUE(r) << r.error().message;
   EXPECT_EQ(r->state.money.fee, 0.05);

@@ -16,6 +16,12 @@ namespace {
 
 constexpr std::uint64_t kSeed = 0x0123456789ABCDEFull;
 
+world::Port port(std::uint16_t market) {
+  world::Port p;
+  p.market = ids::Mkt{market};
+  return p;
+}
+
 TEST(NewState, HasTheOpeningFigures) {
   world::World w = testing::least_world();
   State s = State::make(w, kSeed);
@@ -183,7 +189,7 @@ TEST_F(VaultCoin, TheCoinFiguresReplaceTheBase) {
 }
 
 TEST_F(VaultCoin, AWorldWhoseClassesOutgrowItsLayoutIsRefused) {
-  w.class_markets = 20;
+  w.market_count = 20;
   auto r = take_vault_coin(w, s);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message,
@@ -200,21 +206,21 @@ TEST_F(VaultCoin, PortsTakeTheirRoundedFigureIntoTheirRow) {
   ASSERT_TRUE(take_port_coin(w, s));
   EXPECT_EQ(s, before) << "no sea world";
   w.sea = world::SeaWorld{};
-  w.sea->markets = {{0, 0}, {7.5, 12}, {2.4, 13}};
+  w.port_coin = {{0, 0}, {7.5, 12}, {2.4, 13}};
   ASSERT_TRUE(take_port_coin(w, s));
   EXPECT_EQ(s, before) << "a sea world without ports";
-  w.sea->ports = {ids::Mkt{1}, ids::Mkt{2}};
+  w.sea->ports = {port(1), port(2)};
   ASSERT_TRUE(take_port_coin(w, s));
   EXPECT_EQ(s.holders.coin[12], 8);
   EXPECT_EQ(s.holders.coin[13], 2);
   EXPECT_EQ(s.holders.coin[0] + s.holders.coin[1], 30);
 
-  w.sea->ports.push_back(ids::Mkt{3});
+  w.sea->ports.push_back(port(3));
   auto r = take_port_coin(w, s);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message, "the sea world has no opening coin for the port market 3");
-  w.sea->ports = {ids::Mkt{0}};
-  w.sea->markets[0].holder = 24;
+  w.sea->ports = {port(0)};
+  w.port_coin[0].holder = 24;
   r = take_port_coin(w, s);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message,
@@ -235,7 +241,9 @@ TEST_F(VaultCoin, OpeningCoinIsTheTableAndEachAreaItsOwn) {
 
 TEST(OpenMission, TwoOpeningsAreIdentical) {
   world::World w = testing::least_world();
-  w.sea = world::SeaWorld{{ids::Mkt{1}}, {{0, 0}, {3, 12}, {0, 0}}};
+  w.sea = world::SeaWorld{};
+  w.sea->ports = {port(1)};
+  w.port_coin = {{0, 0}, {3, 12}, {0, 0}};
   auto a = open_mission(w, kSeed, {}, std::nullopt);
   auto b = open_mission(w, kSeed, {}, std::nullopt);
   auto c = open_mission(w, kSeed, {}, missions::Mission{});

@@ -2,7 +2,11 @@
 
 namespace sim::sea::storms {
 
-void on_roll(std::uint64_t /*seed*/, const Plan& /*plan*/, Sea& /*sea*/, std::int32_t /*year*/,
+void on_roll(std::uint64_t /*seed*/, const Cfg& /*cfg*/, Sea& /*sea*/, std::int32_t /*year*/,
              std::int32_t /*today*/) {}
+
+Result<std::optional<Cfg>> Cfg::build(const world::World& /*world*/) {
+  return std::optional<Cfg>{};
+}
 
 }  // namespace sim::sea::storms

@@ -12,7 +12,7 @@ namespace sim::sea::storms {
 
 // After a roll: when the storms were drawn for `year`, drops those from `today` on and
 // draws the rest of the year again from `seed`.
-void on_roll(std::uint64_t seed, const Plan& plan, Sea& sea, std::int32_t year,
+void on_roll(std::uint64_t seed, const Cfg& cfg, Sea& sea, std::int32_t year,
              std::int32_t today);
 
 }  // namespace sim::sea::storms

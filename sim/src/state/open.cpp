@@ -58,7 +58,7 @@ Status takes_fit(const world::World& world, const State& state, std::uint64_t re
 
 Status take_vault_coin(const world::World& world, State& state) {
   const auto& layout = world.holder_layout;
-  std::uint64_t n = std::uint64_t{world.classes} * world.class_markets + layout.class_base;
+  std::uint64_t n = world.class_count * world.market_count + layout.class_base;
   if (n > state.holders.size())
     return err("the world's market and class rows need {} holder rows where the holder table "
                "has {}",
@@ -80,10 +80,11 @@ Status take_vault_coin(const world::World& world, State& state) {
 
 Status take_port_coin(const world::World& world, State& state) {
   if (!world.sea) return {};
-  for (ids::Mkt port : world.sea->ports) {
-    if (port.i() >= world.sea->markets.size())
+  for (const world::Port& p : world.sea->ports) {
+    ids::Mkt port = p.market;
+    if (port.i() >= world.port_coin.size())
       return err("the sea world has no opening coin for the port market {}", port);
-    const world::SeaMarket& m = world.sea->markets[port.i()];
+    const world::PortCoin& m = world.port_coin[port.i()];
     SIM_CHECK(takes_fit(world, state, m.holder));
     coin::take_from_markets(world, state, opening_wen(m.opening_coin), m.holder);
   }

@@ -1,5 +1,7 @@
 #include "world/txt.hpp"
 
+#include <cmath>
+
 #include <boost/json.hpp>
 
 #include "json/read.hpp"
@@ -13,7 +15,25 @@ std::optional<std::array<double, 2>> pair_of(const boost::json::value& v) {
   return std::array<double, 2>{(*a)[0].to_number<double>(), (*a)[1].to_number<double>()};
 }
 
+boost::json::value range_json(const std::array<double, 2>& r) {
+  boost::json::array a;
+  for (double x : r) a.push_back(std::isfinite(x) ? boost::json::value(x) : boost::json::value(nullptr));
+  return a;
+}
+
 }  // namespace
+
+boost::json::value to_json(const Txt& text) {
+  boost::json::object o;
+  o.emplace("zh", text.zh);
+  o.emplace("en", text.en);
+  return o;
+}
+
+boost::json::value to_json(const Window& window) {
+  if (!window.second) return range_json(window.first);
+  return boost::json::array{range_json(window.first), range_json(*window.second)};
+}
 
 Status Window::read_json(json::In& in, Window& out) {
   SIM_TRY(boost::json::value v, in.raw());

@@ -11,6 +11,9 @@
 namespace sim::json {
 class In;
 }
+namespace boost::json {
+class value;
+}
 
 namespace sim::world {
 
@@ -34,5 +37,10 @@ struct Window {
   // A pair of numbers, or a list of one or two pairs.
   static Status read_json(json::In& in, Window& out);
 };
+
+// {"zh": ..., "en": ...}, in that order.
+boost::json::value to_json(const Txt& text);
+// [from, to], or [[from, to], [from, to]]; a number that is not finite as null.
+boost::json::value to_json(const Window& window);
 
 }  // namespace sim::world

@@ -1,0 +1,9 @@
+#include "changping/world_rec.hpp"
+
+namespace sim::changping {
+
+Result<ChangpingWorld> ChangpingWorld::build(const world::World& /*world*/) {
+  return ChangpingWorld{};
+}
+
+}  // namespace sim::changping

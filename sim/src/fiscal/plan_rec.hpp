@@ -1,0 +1,19 @@
+#pragma once
+// The fiscal plan; none when the era has none. Empty until the module is built.
+#include <optional>
+
+#include "core/result.hpp"
+
+namespace sim::world {
+struct World;
+}
+
+namespace sim::fiscal {
+
+struct Plan {
+  bool operator==(const Plan&) const = default;
+
+  static Result<std::optional<Plan>> from_world(const world::World& world);
+};
+
+}  // namespace sim::fiscal

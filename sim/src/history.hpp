@@ -1,0 +1,16 @@
+#pragma once
+// The era's calendar: dates written in the era data as game days.
+#include <cstdint>
+#include <string_view>
+
+#include "core/result.hpp"
+
+namespace sim::history {
+
+// "YYYY-MM" or "YYYY-MM-DD" (exactly four and two digits; a year-month text is day 1)
+// as the game day counted from the first day of `origin_year`. Twelve equal months.
+// Fails with "history: bad date {}" naming the whole text.
+Result<std::int32_t> calendar_day(std::string_view text, double origin_year, double days_per_year,
+                                  double days_per_month);
+
+}  // namespace sim::history

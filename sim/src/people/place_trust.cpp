@@ -1,0 +1,10 @@
+#include "people/place_trust.hpp"
+
+namespace sim::people::place_trust {
+
+Result<std::vector<double>> standing(const world::World& /*world*/,
+                                     const std::optional<boost::json::value>& /*counties*/) {
+  return std::vector<double>{};
+}
+
+}  // namespace sim::people::place_trust

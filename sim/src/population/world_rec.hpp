@@ -1,0 +1,22 @@
+#pragma once
+// The population part of the world: placement, registers, counties by province. Empty until the
+// module is built.
+#include <boost/json/value.hpp>
+#include <optional>
+
+#include "core/result.hpp"
+
+namespace sim::world {
+struct World;
+}
+
+namespace sim::population {
+
+struct PeopleWorld {
+  bool operator==(const PeopleWorld&) const = default;
+
+  static Result<PeopleWorld> build(const world::World& world,
+                                   const std::optional<boost::json::value>& counties);
+};
+
+}  // namespace sim::population
