@@ -69,6 +69,26 @@ Result<World> World::build_with(const era::Era& era, settings::Settings settings
   return w;
 }
 
+Result<ids::Edge> World::append_mountain_road(ids::Mkt a, ids::Mkt b, double km) {
+  SIM_TRY(paths::Network net,
+          paths::with_mountain_road(settings.settings, routes, route_link_starts, route_links,
+                                    paths, a, b, km));
+  auto swap_network = [&] {
+    std::swap(routes, net.routes);
+    std::swap(route_link_starts, net.link_starts);
+    std::swap(route_links, net.links);
+    std::swap(paths, net.paths);
+  };
+  swap_network();
+  auto rebuilt = movement::TravelWorld::build(*this);
+  if (!rebuilt) {
+    swap_network();
+    return std::move(rebuilt).fail();
+  }
+  travel = std::move(*rebuilt);
+  return net.roads.front();
+}
+
 void World::lay_out_holders() {
   holder_layout = holders::HolderLayout::make(
       static_cast<std::uint32_t>(market_count), static_cast<std::uint32_t>(county_count),

@@ -128,7 +128,8 @@ struct World {
   std::vector<double> output;     // markets × goods
   std::vector<bool> makes;        // markets × goods
   std::vector<double> output_value;
-  // These four go on with the county markets, each a copy of its province's entry.
+  // `staple`, `market_kind`, `sea_ports` and `area_of_market` go on with the county
+  // markets, each a copy of its province's entry.
   std::vector<ids::Good> staple;
   std::vector<std::vector<era::ProductRow>> products;
   std::vector<std::uint8_t> market_kind;  // 2 province, 1 abroad over the border, 0 abroad
@@ -243,6 +244,11 @@ struct World {
   std::string_view place_id(ids::Mkt market) const;
   // The harvest seasons of a good at a market.
   std::optional<std::vector<SeasonRow>> seasons_of(std::size_t market, ids::Good good) const;
+
+  // Adds a mountain road between two markets after the build, before any state exists,
+  // and rebuilds the path tables and the travel part over it; its route on success. On
+  // failure the world stays as it was.
+  Result<ids::Edge> append_mountain_road(ids::Mkt a, ids::Mkt b, double km);
 
   // ---- what the state reads ----
   // Lays out `holder_layout` from the market, county, class and area counts.

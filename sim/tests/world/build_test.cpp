@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <cmath>
 
 #include "json/write.hpp"
 #include "test_era.hpp"
@@ -274,6 +275,22 @@ TEST(BaseWorld, NeutralPeopleSettingsAreRewrittenBeforeTheBuildAndKept) {
   w = World::build_with(TestEra::small().read(), s);
   ASSERT_TRUE(w);
   EXPECT_EQ(json::to_text(w->settings.to_json()), json::to_text(s.to_json()));
+}
+
+TEST(BaseWorld, AMountainRoadAddedAfterTheBuildJoinsThePathTables) {
+  TestEra t = TestEra::small();
+  t.provinces().push_back(province("c", "west", 500));
+  World w = t.world();
+  const ids::Mkt a = w.market_index.at("a"), c = w.market_index.at("c");
+  const std::uint8_t pack = kPack;
+  EXPECT_TRUE(std::isinf(w.paths.days(pack, a.i(), c.i(), true)));
+  auto road = w.append_mountain_road(a, c, 40);
+  ASSERT_TRUE(road) << road.error().message;
+  EXPECT_EQ(*road, ids::Edge{1});
+  ASSERT_EQ(w.routes.size(), 2u);
+  EXPECT_TRUE(w.routes[1].mountain);
+  EXPECT_EQ(w.route_link_starts.back(), 4u);
+  EXPECT_FALSE(std::isinf(w.paths.days(pack, a.i(), c.i(), true)));
 }
 
 // ---- refusals ----------------------------------------------------------------------------
