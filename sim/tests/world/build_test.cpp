@@ -216,6 +216,32 @@ TEST(BaseWorld, ProvincesGoInUtf16OrderAndEveryRowTakesTheFirstGrain) {
   EXPECT_EQ(w.staple[2], ids::Good{1});
 }
 
+TEST(BaseWorld, RolesGoToTheEarliestClassThatHoldsThem) {
+  TestEra t = TestEra::small();
+  t.classes()[1].as_object()["role"] = array{"town", "soldier"};
+  t.classes()[4].as_object()["role"] = "producer";
+  World w = t.world();
+  EXPECT_EQ(w.roles, (Roles{0, 1, 3, 2, 1}));
+  t.classes()[1].as_object()["role"] = "town";
+  w = t.world();
+  EXPECT_EQ(w.roles.soldier, w.roles.official) << "no soldiers: the officials stand in";
+  EXPECT_EQ(w.classes[4].role, (RoleField{{"producer"}, false}));
+}
+
+TEST(BaseWorld, GoodsGoInUtf16Order) {
+  TestEra t = TestEra::small();
+  for (const char* id : {"salt", "Rice", "silk"}) {
+    object g = t.goods()[1].as_object();
+    g["id"] = id;
+    t.goods().push_back(g);
+  }
+  World w = t.world();
+  std::vector<std::string> ids;
+  for (const GoodInfo& g : w.goods) ids.push_back(g.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"Rice", "cloth", "rice", "salt", "silk"}));
+  EXPECT_EQ(w.good_index.at("rice"), ids::Good{2});
+}
+
 TEST(BaseWorld, WorkshopsAndInputs) {
   TestEra t = TestEra::small();
   t.goods()[1].as_object()["inputs"] =
