@@ -576,7 +576,9 @@ std::optional<std::pair<std::size_t, std::size_t>> mapped_pair(const Paths& p, s
 }  // namespace
 
 const PathTable& Paths::table(std::uint8_t mask, bool laden) const {
-  return tables[2 * slot_of(mask) + (laden ? 0 : 1)];
+  const std::size_t s = slot_of(mask);
+  if (tables.size() != 2 * kSlots) fatal("path tables asked for before they were built");
+  return tables[2 * s + (laden ? 0 : 1)];
 }
 
 double Paths::days(std::uint8_t mask, std::size_t from, std::size_t to, bool laden) const {

@@ -200,19 +200,28 @@ struct NewsTables {
                           unsigned threads = 1);
 };
 
-// The network with one mountain road more: the road appended to the routes, links and
-// path tables rebuilt, the county links kept. Built beside the old network, which the
-// caller replaces only once everything else that depends on it has been rebuilt too.
+// The network with mountain roads added: each road appended to the routes and links,
+// the path tables rebuilt once, the county links kept. Built beside the old network,
+// which the caller replaces only once everything else that depends on it has been
+// rebuilt too, so that a failure leaves the world as it was.
+struct MountainRoad {
+  ids::Mkt a;
+  ids::Mkt b;
+  double km = 0;
+};
 struct Network {
   std::vector<Route> routes;
   std::vector<std::uint32_t> link_starts;
   std::vector<Adj> links;
   Paths paths;
-  ids::Edge road;
+  std::vector<ids::Edge> roads;  // the new roads' routes, in the order given
 };
+Result<Network> with_mountain_roads(const settings::engine::Core& core, std::span<const Route> routes,
+                                    std::span<const std::uint32_t> link_starts, std::span<const Adj> links,
+                                    const Paths& paths, std::span<const MountainRoad> roads, unsigned threads = 1);
+// One road; the new route is `roads[0]`.
 Result<Network> with_mountain_road(const settings::engine::Core& core, std::span<const Route> routes,
-                                   std::span<const std::uint32_t> link_starts,
-                                   std::span<const Adj> links, const Paths& paths, ids::Mkt a,
-                                   ids::Mkt b, double km, unsigned threads = 1);
+                                   std::span<const std::uint32_t> link_starts, std::span<const Adj> links,
+                                   const Paths& paths, ids::Mkt a, ids::Mkt b, double km, unsigned threads = 1);
 
 }  // namespace sim::world::paths

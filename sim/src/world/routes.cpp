@@ -205,46 +205,52 @@ Result<Links> route_links(std::span<const Route> routes, std::size_t market_coun
 
 namespace sim::world::paths {
 
-Result<Network> with_mountain_road(const settings::engine::Core& core, std::span<const Route> routes,
-                                   std::span<const std::uint32_t> link_starts,
-                                   std::span<const Adj> links, const Paths& paths, ids::Mkt a,
-                                   ids::Mkt b, double km, unsigned threads) {
+Result<Network> with_mountain_roads(const settings::engine::Core& core, std::span<const Route> routes,
+                                    std::span<const std::uint32_t> link_starts, std::span<const Adj> links,
+                                    const Paths& paths, std::span<const MountainRoad> roads, unsigned threads) {
   const std::size_t markets = link_starts.empty() ? 0 : link_starts.size() - 1;
   if (paths.grid != markets) fatal("the path tables were not built over these links");
-  if (a.i() >= markets || b.i() >= markets) return err_text("a mountain road to an unknown market");
-  if (routes.size() >= kNoRoute || links.size() + 2 > std::numeric_limits<std::uint32_t>::max())
+  for (const MountainRoad& road : roads)
+    if (road.a.i() >= markets || road.b.i() >= markets) return err_text("a mountain road to an unknown market");
+  if (routes.size() + roads.size() >= kNoRoute ||
+      links.size() + 2 * roads.size() > std::numeric_limits<std::uint32_t>::max())
     return err_text("too many routes");
 
   Network net;
-  net.road = ids::Edge{static_cast<std::uint32_t>(routes.size())};
-  const double li = km / core.freight.li_km;
-  const double hundreds = km / (100.0 * core.freight.li_km);
-  const double days = li / core.travel.foot;
-  const double freight = hundreds * core.freight.mountain;
-  Route r;
-  r.km = km;
-  r.days = days;
-  r.laden_days = {days, days};
-  r.light_days = {days, days};
-  r.freight = {freight, freight};
-  r.hazard = 1.0;
-  r.a = a;
-  r.b = b;
-  r.mountain = true;
-  r.mode = Mode::road;
-  r.mask = build::route_mask(core, "mountain");
-
-  net.routes.reserve(routes.size() + 1);
+  net.routes.reserve(routes.size() + roads.size());
   net.routes.assign(routes.begin(), routes.end());
-  net.routes.push_back(r);
+  const std::uint8_t mask = build::route_mask(core, "mountain");
+  for (const MountainRoad& road : roads) {
+    const double li = road.km / core.freight.li_km;
+    const double hundreds = road.km / (100.0 * core.freight.li_km);
+    const double days = li / core.travel.foot;
+    const double freight = hundreds * core.freight.mountain;
+    Route r;
+    r.km = road.km;
+    r.days = days;
+    r.laden_days = {days, days};
+    r.light_days = {days, days};
+    r.freight = {freight, freight};
+    r.hazard = 1.0;
+    r.a = road.a;
+    r.b = road.b;
+    r.mountain = true;
+    r.mode = Mode::road;
+    r.mask = mask;
+    net.roads.push_back(ids::Edge{static_cast<std::uint32_t>(net.routes.size())});
+    net.routes.push_back(r);
+  }
 
+  // Every market keeps its links and then gets those of the new roads, in road order.
   net.link_starts.reserve(link_starts.size());
-  net.links.reserve(links.size() + 2);
+  net.links.reserve(links.size() + 2 * roads.size());
   net.link_starts.push_back(0);
   for (std::size_t m = 0; m < markets; ++m) {
     net.links.insert(net.links.end(), links.begin() + link_starts[m], links.begin() + link_starts[m + 1]);
-    if (m == a.i()) net.links.push_back(Adj{net.road.v, b});
-    if (m == b.i()) net.links.push_back(Adj{net.road.v, a});
+    for (std::size_t k = 0; k < roads.size(); ++k) {
+      if (m == roads[k].a.i()) net.links.push_back(Adj{net.roads[k].v, roads[k].b});
+      if (m == roads[k].b.i()) net.links.push_back(Adj{net.roads[k].v, roads[k].a});
+    }
     net.link_starts.push_back(static_cast<std::uint32_t>(net.links.size()));
   }
 
@@ -252,6 +258,13 @@ Result<Network> with_mountain_road(const settings::engine::Core& core, std::span
   // The county roads have not changed; the county markets keep hanging on the grid.
   net.paths.county_links = paths.county_links;
   return net;
+}
+
+Result<Network> with_mountain_road(const settings::engine::Core& core, std::span<const Route> routes,
+                                   std::span<const std::uint32_t> link_starts, std::span<const Adj> links,
+                                   const Paths& paths, ids::Mkt a, ids::Mkt b, double km, unsigned threads) {
+  const MountainRoad road{a, b, km};
+  return with_mountain_roads(core, routes, link_starts, links, paths, std::span(&road, 1), threads);
 }
 
 }  // namespace sim::world::paths

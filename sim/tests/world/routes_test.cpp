@@ -239,7 +239,7 @@ TEST(MountainRoad, BuildsANewNetworkAndLeavesTheOldOneAlone) {
   auto net = sim::world::paths::with_mountain_road(c, routes, links->starts, links->links, paths, Mkt{2},
                                                    Mkt{1}, 150);
   ASSERT_TRUE(net) << net.error().message;
-  EXPECT_EQ(net->road, sim::ids::Edge{1});
+  EXPECT_EQ(net->roads, std::vector{sim::ids::Edge{1}});
   ASSERT_EQ(net->routes.size(), 2u);
   const Route& r = net->routes[1];
   EXPECT_TRUE(r.mountain);
@@ -260,6 +260,19 @@ TEST(MountainRoad, BuildsANewNetworkAndLeavesTheOldOneAlone) {
   EXPECT_DOUBLE_EQ(net->paths.days(8, 3, 2, true), 7);
   // The old tables still answer for the old network.
   EXPECT_TRUE(std::isinf(paths.days(8, 1, 2, true)));
+
+  // Two roads at once make the network that two roads one after the other make.
+  const sim::world::paths::MountainRoad two[] = {{Mkt{2}, Mkt{1}, 150}, {Mkt{0}, Mkt{2}, 300}};
+  auto both = sim::world::paths::with_mountain_roads(c, routes, links->starts, links->links, paths, two);
+  ASSERT_TRUE(both);
+  auto second = sim::world::paths::with_mountain_road(c, net->routes, net->link_starts, net->links, net->paths,
+                                                      Mkt{0}, Mkt{2}, 300);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(both->roads, (std::vector{sim::ids::Edge{1}, sim::ids::Edge{2}}));
+  EXPECT_EQ(both->link_starts, second->link_starts);
+  EXPECT_EQ(both->links, second->links);
+  EXPECT_EQ(both->paths.first_edge(8, 0, 2, true), second->paths.first_edge(8, 0, 2, true));
+  EXPECT_DOUBLE_EQ(both->paths.days(8, 0, 2, true), 7);
 }
 
 }  // namespace
