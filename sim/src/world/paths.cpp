@@ -70,6 +70,7 @@ struct Graph {
 Graph make_graph(std::size_t grid, std::size_t realm, std::span<const Route> routes,
                  std::span<const std::uint32_t> starts, std::span<const Adj> links, std::uint8_t mask) {
   if (starts.size() != grid + 1) fatal("path tables: one link start per grid place, and one more");
+  if (realm > grid) fatal("path tables: more realm markets than grid places");
   Graph g;
   g.grid = grid;
   g.realm = realm;

@@ -1,5 +1,6 @@
 #include "world/sea.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
