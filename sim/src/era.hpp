@@ -15,6 +15,7 @@
 #include <boost/json/value.hpp>
 
 #include "core/result.hpp"
+#include "json/raw_text.hpp"
 #include "era/built.hpp"
 
 namespace sim::era {
@@ -69,7 +70,7 @@ class Era {
   std::vector<GoodRow> goods;
   std::vector<WorkshopRow> workshops;
   std::map<std::string, double> wages;
-  std::optional<boost::json::value> counties;
+  std::optional<sim::json::RawText> counties;  // kept as its text until the counties read it
   boost::json::value names;
   std::vector<boost::json::value> events;
   Locale locale;

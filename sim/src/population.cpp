@@ -10,7 +10,7 @@ void open(const world::World& /*world*/, state::State& /*state*/) {}
 namespace sim::population {
 
 Result<PeopleWorld> PeopleWorld::build(const world::World& /*world*/,
-                                       const std::optional<boost::json::value>& /*counties*/) {
+                                       const std::optional<json::RawText>& /*counties*/) {
   return PeopleWorld{};
 }
 

@@ -3,7 +3,7 @@
 namespace sim::twotax {
 
 Result<std::optional<Plan>> Plan::from_world(
-    const world::World& /*world*/, const std::optional<boost::json::value>& /*counties*/) {
+    const world::World& /*world*/, const std::optional<json::RawText>& /*counties*/) {
   return std::optional<Plan>{};
 }
 

@@ -125,7 +125,7 @@ struct Slot {
 
 }  // namespace
 
-Result<CountyWorld> CountyWorld::build(const std::optional<boost::json::value>& value,
+Result<CountyWorld> CountyWorld::build(const std::optional<json::RawText>& value,
                                        const std::map<std::string, ids::Mkt>& market_index,
                                        std::size_t province_count, std::size_t first_county,
                                        std::span<const std::string> class_ids) {
@@ -135,9 +135,10 @@ Result<CountyWorld> CountyWorld::build(const std::optional<boost::json::value>& 
   if (!value) return w;
   File file;
   {
-    json::ValueIn in(*value);
-    if (auto st = json::read(in, file); !st)
-      return err("built/counties.json: {}", st.error().message);
+    json::TextIn in(value->text);
+    auto st = json::read(in, file);
+    if (st) st = in.finish();
+    if (!st) return err("built/counties.json: {}", st.error().message);
   }
   std::vector<std::optional<Slot>> slots(province_count);
   for (const Row& row : file.counties.provinces) {

@@ -2,7 +2,6 @@
 // The county world: every prefecture's seat and counties, each county a market of its
 // own after the markets the world lays out, and the share of each class that lives in
 // the seat and in each county.
-#include <boost/json/value.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/result.hpp"
+#include "json/raw_text.hpp"
 #include "ids.hpp"
 
 namespace sim::world {
@@ -53,7 +53,7 @@ struct CountyWorld {
 
   // From the era's built counties value (none: no counties). Rows naming no province
   // among the first `province_count` markets are skipped.
-  static Result<CountyWorld> build(const std::optional<boost::json::value>& value,
+  static Result<CountyWorld> build(const std::optional<json::RawText>& value,
                                    const std::map<std::string, ids::Mkt>& market_index,
                                    std::size_t province_count, std::size_t first_county,
                                    std::span<const std::string> class_ids);

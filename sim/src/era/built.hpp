@@ -11,6 +11,8 @@
 
 #include <boost/json/value.hpp>
 
+#include "json/raw_text.hpp"
+
 namespace sim::era {
 
 struct InputRow {
@@ -228,7 +230,7 @@ struct BuiltFiles {
   std::vector<GoodRow> goods;
   std::vector<WorkshopRow> workshops;
   std::map<std::string, double> wages;
-  std::optional<boost::json::value> counties;
+  std::optional<sim::json::RawText> counties;  // kept as its text until the counties read it
   template <class F>
   void fields(F& f) {
     f("provinces", provinces);

@@ -9,6 +9,7 @@
 
 #include "core/numtext.hpp"
 #include "core/utf8.hpp"
+#include "json/write.hpp"
 
 namespace sim::json {
 namespace {
@@ -465,6 +466,18 @@ Status TextIn::skip_at(int) {
 
 Result<boost::json::value> TextIn::raw() { return raw_at(0); }
 
+Status RawText::read_json(In& in, RawText& out) {
+  SIM_TRY(out.text, in.raw_text());
+  return {};
+}
+
+Result<std::string> TextIn::raw_text() {
+  ws();
+  const char* start = p_;
+  SIM_CHECK(skip());
+  return std::string(start, p_);
+}
+
 Result<boost::json::value> TextIn::raw_at(int) {
   SIM_TRY(Kind k, peek());
   switch (k) {
@@ -683,6 +696,11 @@ Status ValueIn::skip() {
   SIM_TRY(auto v, take());
   (void)v;
   return {};
+}
+
+Result<std::string> ValueIn::raw_text() {
+  SIM_TRY(auto v, take());
+  return to_text(*v);
 }
 
 Result<boost::json::value> ValueIn::raw() {

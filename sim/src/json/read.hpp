@@ -31,6 +31,7 @@
 #include <boost/json/value.hpp>
 
 #include "core/result.hpp"
+#include "json/raw_text.hpp"
 
 namespace sim::json {
 
@@ -73,6 +74,9 @@ class In {
   virtual Result<bool> next_key(std::string_view& key) = 0;
   virtual Status skip() = 0;
   virtual Result<boost::json::value> raw() = 0;
+  // The next value as JSON text, checked and consumed: the text's own bytes where the
+  // reader stands on text, the value written out where it stands on a value.
+  virtual Result<std::string> raw_text() = 0;
   // A failure with the reader's position appended where it has one.
   virtual Unexpected error(std::string_view message) = 0;
 
@@ -104,6 +108,7 @@ class TextIn final : public In {
   Result<bool> next_key(std::string_view& key) override;
   Status skip() override;
   Result<boost::json::value> raw() override;
+  Result<std::string> raw_text() override;
   Unexpected error(std::string_view message) override;
   Unexpected too_long() override;
   std::size_t count_hint(std::size_t element_size) override;
@@ -137,6 +142,7 @@ class ValueIn final : public In {
   Result<bool> next_key(std::string_view& key) override;
   Status skip() override;
   Result<boost::json::value> raw() override;
+  Result<std::string> raw_text() override;
   Unexpected error(std::string_view message) override;
   Unexpected too_long() override;
 

@@ -3,7 +3,7 @@
 namespace sim::people::place_trust {
 
 Result<std::vector<double>> standing(const world::World& /*world*/,
-                                     const std::optional<boost::json::value>& /*counties*/) {
+                                     const std::optional<json::RawText>& /*counties*/) {
   return std::vector<double>{};
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The standing of places, which the people's trust in them starts from.
-#include <boost/json/value.hpp>
 #include <optional>
 #include <vector>
 
 #include "core/result.hpp"
+#include "json/raw_text.hpp"
 
 namespace sim::world {
 struct World;
@@ -14,6 +14,6 @@ namespace sim::people::place_trust {
 
 // Reads the commercial tax part already in the world and the era's counties value.
 Result<std::vector<double>> standing(const world::World& world,
-                                     const std::optional<boost::json::value>& counties);
+                                     const std::optional<json::RawText>& counties);
 
 }  // namespace sim::people::place_trust

@@ -1,10 +1,10 @@
 #pragma once
 // The population part of the world: placement, registers, counties by province. Empty until the
 // module is built.
-#include <boost/json/value.hpp>
 #include <optional>
 
 #include "core/result.hpp"
+#include "json/raw_text.hpp"
 
 namespace sim::world {
 struct World;
@@ -16,7 +16,7 @@ struct PeopleWorld {
   bool operator==(const PeopleWorld&) const = default;
 
   static Result<PeopleWorld> build(const world::World& world,
-                                   const std::optional<boost::json::value>& counties);
+                                   const std::optional<json::RawText>& counties);
 };
 
 }  // namespace sim::population

@@ -1,9 +1,9 @@
 #pragma once
 // The two-tax plan; none when the era lays no two-tax. Empty until the module is built.
-#include <boost/json/value.hpp>
 #include <optional>
 
 #include "core/result.hpp"
+#include "json/raw_text.hpp"
 
 namespace sim::world {
 struct World;
@@ -15,7 +15,7 @@ struct Plan {
   bool operator==(const Plan&) const = default;
 
   static Result<std::optional<Plan>> from_world(const world::World& world,
-                                                const std::optional<boost::json::value>& counties);
+                                                const std::optional<json::RawText>& counties);
 };
 
 }  // namespace sim::twotax

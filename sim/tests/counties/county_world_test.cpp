@@ -15,7 +15,7 @@ const std::map<std::string, ids::Mkt> kMarkets = {{"bianjing", ids::Mkt{0}},
 const std::vector<std::string> kClasses = {"farmers", "officials"};
 
 Result<CountyWorld> build(std::string_view json) {
-  return CountyWorld::build(boost::json::parse(json), kMarkets, 3, 4, kClasses);
+  return CountyWorld::build(sim::json::RawText{std::string(json)}, kMarkets, 3, 4, kClasses);
 }
 
 std::string message(std::string_view json) {
@@ -71,9 +71,9 @@ TEST(CountyWorld, NoValueNoCounties) {
 
 TEST(CountyWorld, Refusals) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"provinces": []})", "built/counties.json: missing field `counties`"},
+      {R"({"provinces": []})", "built/counties.json: missing field `counties` at line 1 column 17"},
       {R"({"counties": {"provinces": [{"province": "ezhou"}]}})",
-       "built/counties.json: missing field `seat`"},
+       "built/counties.json: missing field `seat` at line 1 column 49"},
       {R"({"counties": {"provinces": [{"province": "ezhou", "seat": {"parts": {"farmers": 1}}}]}})",
        "built/counties.json: ezhou gives no part of officials"},
       {R"({"counties": {"provinces": [{"province": "ezhou", "seat": {"parts": {"farmers": 1, "officials": 1}},

@@ -38,7 +38,7 @@ TEST(BuiltTables, TheSixKeysAndTheirDefaults) {
   auto held = from_text<BuiltFiles>(R"({"provinces": [], "routes": [], "goods": [], "workshops": [], "wages": {}, "counties": 7})");
   ASSERT_TRUE(held);
   ASSERT_TRUE(held->counties);
-  EXPECT_EQ(sim::json::to_text(*held->counties), "7");
+  EXPECT_EQ(held->counties->text, "7");
 
   struct Case {
     const char* text;

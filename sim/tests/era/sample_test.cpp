@@ -169,7 +169,8 @@ TEST(SampleEra, NamesResolveAndTheShapeIsAsSketched) {
 TEST(SampleEra, CountyPartsSumToOnePerClass) {
   const Era& era = sample();
   ASSERT_TRUE(era.counties);
-  for (const auto& row : era.counties->at("counties").at("provinces").as_array()) {
+  const boost::json::value counties = boost::json::parse(era.counties->text);
+  for (const auto& row : counties.at("counties").at("provinces").as_array()) {
     std::map<std::string, double> sums;
     for (const auto& [cls, v] : row.at("seat").at("parts").as_object()) sums[std::string(cls)] += v.to_number<double>();
     for (const auto& county : row.at("counties").as_array())

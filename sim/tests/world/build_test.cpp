@@ -414,7 +414,7 @@ TEST(BaseWorld, RefusesEachFaultWithItsMessage) {
        "a market abroad: missing field `name`"},
       {"a bad counties file",
        [](TestEra& t) { t.built["counties"] = parse(R"({"provinces": []})"); },
-       "built/counties.json: missing field `counties`"},
+       "built/counties.json: missing field `counties` at line 1 column 16"},
       {"counties that do not sum to one",
        [](TestEra& t) {
          t.built["counties"] = object{
