@@ -5,7 +5,7 @@
 #include "core/num.hpp"
 #include "core/numtext.hpp"
 
-namespace {
+namespace t_core {
 
 TEST(NumText, JsonFloatForms) {
   struct Case {
@@ -56,4 +56,4 @@ TEST(Num, SaturatingConversions) {
   EXPECT_EQ(sim::sat_i32(2147483647.5), 2147483647);
 }
 
-}  // namespace
+}  // namespace t_core

@@ -6,7 +6,7 @@
 #include "state.hpp"
 
 namespace sim::derived {
-namespace {
+namespace t_derived {
 
 TEST(Derived, DefaultHoldsNothingAndNoThreads) {
   Derived d = Derived::make_default();
@@ -87,5 +87,5 @@ TEST(Derived, RefreshEmptiesTheDayAndKeepsTheRest) {
   EXPECT_EQ(d.threads, 6u);
 }
 
-}  // namespace
+}  // namespace t_derived
 }  // namespace sim::derived

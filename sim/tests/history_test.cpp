@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace sim::history {
-namespace {
+namespace t_history {
 
 TEST(CalendarDay, DaysFromTheOriginYear) {
   const std::pair<const char*, std::int32_t> cases[] = {
@@ -30,5 +30,5 @@ TEST(CalendarDay, RefusesWhatIsNoSuchDate) {
   }
 }
 
-}  // namespace
+}  // namespace t_history
 }  // namespace sim::history

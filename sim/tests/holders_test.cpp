@@ -5,7 +5,7 @@
 #include "holders.hpp"
 #include "save/codec.hpp"
 
-namespace {
+namespace t_holders {
 
 using sim::holders::HolderKind;
 using sim::holders::HolderLayout;
@@ -203,4 +203,4 @@ TEST(HolderKindNames, AsInMessages) {
   EXPECT_STREQ(sim::holders::name(K::AgentPurse), "AgentPurse");
 }
 
-}  // namespace
+}  // namespace t_holders

@@ -14,7 +14,7 @@
 #include "ids.hpp"
 #include "js.hpp"
 
-namespace {
+namespace t_js {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -195,4 +195,4 @@ TEST_F(JsOrderReference, KeyOrderMatchesTheEngine) {
   }
 }
 
-}  // namespace
+}  // namespace t_js

@@ -9,7 +9,7 @@
 #include "pops/farm.hpp"
 #include "state.hpp"
 
-namespace {
+namespace t_ledger {
 
 using sim::holders::HolderKind;
 using sim::holders::HolderLayout;
@@ -513,4 +513,4 @@ TEST_F(Posting, CoinOfAnotherAreaAtANamelessPlace) {
   EXPECT_EQ(flow(book->source_place, market1, Kind::Mint), 2);
 }
 
-}  // namespace
+}  // namespace t_ledger

@@ -4,7 +4,7 @@
 #include "mint/plan_rec.hpp"
 
 namespace sim::mint {
-namespace {
+namespace t_mint {
 
 const std::map<std::string, ids::Mkt> kMarkets = {
     {"ezhou", ids::Mkt{0}}, {"hangzhou", ids::Mkt{1}}, {"qinzhou", ids::Mkt{2}}};
@@ -95,5 +95,5 @@ TEST(Casting, CostFromWorkAndMetal) {
   EXPECT_EQ(casting(r)->cost, 2);
 }
 
-}  // namespace
+}  // namespace t_mint
 }  // namespace sim::mint

@@ -3,7 +3,7 @@
 #include "mono.hpp"
 #include "save/codec.hpp"
 
-namespace {
+namespace t_mono {
 
 using sim::mono::Mono;
 using sim::mono::SaltMarket;
@@ -57,4 +57,4 @@ TEST(Mono, SavedFormInFieldOrder) {
   EXPECT_EQ(*fresh, SaltYear::make(3, 2));
 }
 
-}  // namespace
+}  // namespace t_mono

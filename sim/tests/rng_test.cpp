@@ -13,7 +13,7 @@
 #include "rng.hpp"
 #include "save/codec.hpp"
 
-namespace {
+namespace t_rng {
 
 using sim::rng::Rng;
 using sim::rng::seed_stream;
@@ -201,4 +201,4 @@ TEST(Rng, PersonSeed) {
   EXPECT_NE(sim::hash::person_seed(77, "h3:2"), seed_stream(77, "h3:2"));
 }
 
-}  // namespace
+}  // namespace t_rng

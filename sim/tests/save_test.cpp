@@ -11,7 +11,7 @@
 #include "state/open.hpp"
 
 namespace sim::save {
-namespace {
+namespace t_save {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -437,5 +437,5 @@ TEST_F(Fitting, ResumedTakesTheEraFeeRebuildsAndRestoresTheCarry) {
   EXPECT_EQ(r->derived.curves.cfg.responses, busy_carry().salt_responses);
 }
 
-}  // namespace
+}  // namespace t_save
 }  // namespace sim::save

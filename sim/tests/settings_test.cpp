@@ -9,7 +9,7 @@
 #include "json/write.hpp"
 #include "settings.hpp"
 
-namespace {
+namespace t_settings {
 
 using sim::settings::Settings;
 
@@ -168,4 +168,4 @@ TEST(Settings, NeutralPeopleRatesKeepThePopulationStanding) {
   EXPECT_EQ(text_at(v, "/POPULATION/ageUp"), "[0.038289473684210526,0.010526315789473686]");
 }
 
-}  // namespace
+}  // namespace t_settings

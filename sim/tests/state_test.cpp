@@ -12,7 +12,7 @@
 #include "state/open.hpp"
 
 namespace sim::state {
-namespace {
+namespace t_state {
 
 constexpr std::uint64_t kSeed = 0x0123456789ABCDEFull;
 
@@ -259,5 +259,5 @@ TEST(OpenMission, TwoOpeningsAreIdentical) {
   EXPECT_NE(d->streams, a->streams);
 }
 
-}  // namespace
+}  // namespace t_state
 }  // namespace sim::state

@@ -14,7 +14,7 @@
 
 #include "v8math.hpp"
 
-namespace {
+namespace t_v8math {
 
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 std::string hex(double x) { return fmt::format("{:016x}", bits(x)); }
@@ -151,4 +151,4 @@ TEST(V8Math, EdgeValues) {
   EXPECT_EQ(sim::v8math::pow(4.0, 0.5), 2.0);
 }
 
-}  // namespace
+}  // namespace t_v8math

@@ -31,4 +31,7 @@ constexpr std::uint64_t sat_u64(double x) { return sat_cast<std::uint64_t>(x); }
 inline double fmin_nan(double a, double b) { return std::fmin(a, b); }
 inline double fmax_nan(double a, double b) { return std::fmax(a, b); }
 
+// A figure that may not be negative: below zero gives 0; NaN stays NaN for the caller to see.
+constexpr double at_least_zero(double x) { return x < 0 ? 0.0 : x; }
+
 }  // namespace sim

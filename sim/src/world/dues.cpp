@@ -1,3 +1,4 @@
+#include "core/num.hpp"
 #include "world/dues.hpp"
 
 #include <algorithm>
@@ -32,7 +33,6 @@ namespace sim::world::build {
 namespace {
 
 // max(x, 0) that keeps a NaN.
-double at_least_zero(double x) { return x < 0 ? 0.0 : x; }
 
 double sum_of(const std::vector<double>& xs) {
   double s = 0;

@@ -1,3 +1,4 @@
+#include "core/num.hpp"
 #include "world/harvest.hpp"
 
 #include <algorithm>
@@ -45,7 +46,6 @@ double at(const std::map<std::string, double>& m, const std::string& key) {
 }
 
 // max(x, 0) that keeps a NaN.
-double at_least_zero(double x) { return x < 0 ? 0.0 : x; }
 
 const ClassInfo* first_with_role(const std::vector<ClassInfo>& classes, std::string_view role,
                                  std::size_t& index) {

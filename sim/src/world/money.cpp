@@ -1,3 +1,4 @@
+#include "core/num.hpp"
 #include "world/money.hpp"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ bool contains(std::span<const ids::Good> goods, ids::Good g) {
 }
 
 // max(x, 0) that keeps a NaN.
-double at_least_zero(double x) { return x < 0 ? 0.0 : x; }
 
 Status money_areas(const era::Era& era, const MarketTable& markets, MoneyTables& out) {
   SIM_TRY(auto areas, era.part_opt<std::vector<AreaCfg>>("areas"));

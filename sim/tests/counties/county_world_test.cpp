@@ -6,7 +6,7 @@
 #include "counties/world_rec.hpp"
 
 namespace sim::counties {
-namespace {
+namespace t_counties_county_world {
 
 const std::map<std::string, ids::Mkt> kMarkets = {{"bianjing", ids::Mkt{0}},
                                                   {"suzhou", ids::Mkt{1}},
@@ -94,5 +94,5 @@ TEST(CountyWorld, Refusals) {
   for (auto [json, want] : cases) EXPECT_EQ(message(json), want) << json;
 }
 
-}  // namespace
+}  // namespace t_counties_county_world
 }  // namespace sim::counties

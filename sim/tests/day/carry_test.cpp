@@ -9,7 +9,7 @@
 #include "state.hpp"
 
 namespace sim::day::carry {
-namespace {
+namespace t_day_carry {
 
 struct Carrying : ::testing::Test {
   world::World w = testing::least_world();
@@ -63,5 +63,5 @@ TEST_F(Carrying, ANanResponseNeverEqualsItself) {
   EXPECT_TRUE(std::isnan(d.curves.cfg.responses[0].exponent));
 }
 
-}  // namespace
+}  // namespace t_day_carry
 }  // namespace sim::day::carry

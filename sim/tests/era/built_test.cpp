@@ -7,7 +7,7 @@
 #include "json/read.hpp"
 #include "json/write.hpp"
 
-namespace {
+namespace t_era_built {
 
 using namespace sim::era;
 using sim::json::from_text;
@@ -238,4 +238,4 @@ TEST(BuiltTables, BundleFaultsCarryThePrefixAndThePlace) {
   ASSERT_TRUE(era->counties);
 }
 
-}  // namespace
+}  // namespace t_era_built

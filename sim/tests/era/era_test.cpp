@@ -5,7 +5,7 @@
 #include "era.hpp"
 #include "json/write.hpp"
 
-namespace {
+namespace t_era_era {
 
 using sim::era::Era;
 
@@ -229,4 +229,4 @@ TEST(EraParts, TermsPreferChineseThenEnglishThenTheFallback) {
   EXPECT_EQ(era->term("none", "fallback"), "fallback");
 }
 
-}  // namespace
+}  // namespace t_era_era

@@ -14,7 +14,7 @@
 #include "era/twotax.hpp"
 #include "json/write.hpp"
 
-namespace {
+namespace t_era_parts {
 
 using sim::era::Era;
 using namespace sim::world::build;
@@ -515,4 +515,4 @@ TEST(EraPartsCourt, ReadsTheMintRecords) {
   for (const auto& cs : cases) EXPECT_EQ(outcome<CourtCfg>("court", cs.value), cs.outcome) << cs.value;
 }
 
-}  // namespace
+}  // namespace t_era_parts

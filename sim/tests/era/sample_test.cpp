@@ -21,7 +21,7 @@
 #include "era/twotax.hpp"
 #include "json/write.hpp"
 
-namespace {
+namespace t_era_sample {
 
 using sim::era::Era;
 namespace fs = std::filesystem;
@@ -246,4 +246,4 @@ TEST(EraBundler, FaultsNameTheFile) {
   EXPECT_EQ(Era::from_bundle(*text).error().message.substr(0, 40), "the era bundle: missing field `built` at");
 }
 
-}  // namespace
+}  // namespace t_era_sample

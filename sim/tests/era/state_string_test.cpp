@@ -5,7 +5,7 @@
 #include "era/state_string.hpp"
 #include "json/write.hpp"
 
-namespace {
+namespace t_era_state_string {
 
 using sim::era::Seg;
 using sim::era::Step;
@@ -180,4 +180,4 @@ TEST(StateString, AMatchSelectsEveryEqualText) {
   EXPECT_EQ(converted(era, "rates"), R"({"x":7.7,"y":-15.4,"z":0.385})");
 }
 
-}  // namespace
+}  // namespace t_era_state_string

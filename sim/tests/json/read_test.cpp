@@ -5,7 +5,7 @@
 #include "json/read.hpp"
 #include "json/write.hpp"
 
-namespace {
+namespace t_json_read {
 
 using sim::json::from_text;
 using sim::json::from_value;
@@ -221,4 +221,4 @@ TEST(JsonRead, MapsArraysAndOptionals) {
   EXPECT_FALSE(*opt);
 }
 
-}  // namespace
+}  // namespace t_json_read

@@ -4,7 +4,7 @@
 #include "save/codec.hpp"
 #include "state.hpp"
 
-namespace {
+namespace t_money_areas_claims {
 
 using sim::ids::Holder;
 using sim::money_areas::claims::Lot;
@@ -29,4 +29,4 @@ TEST(PaperClaims, AddMakesAndGrowsLots) {
   EXPECT_EQ(*back, c);
 }
 
-}  // namespace
+}  // namespace t_money_areas_claims

@@ -9,7 +9,7 @@
 #include "state.hpp"
 #include "world.hpp"
 
-namespace {
+namespace t_production_sale {
 
 using sim::ids::HouseIx;
 using sim::ids::Holder;
@@ -95,4 +95,4 @@ TEST(RentOwner, OrderAndSavedForm) {
   EXPECT_FALSE(sim::save::decode<Owner>(Bytes{5}));
 }
 
-}  // namespace
+}  // namespace t_production_sale

@@ -8,7 +8,7 @@
 
 #include "save/code.hpp"
 
-namespace {
+namespace t_save_code {
 
 using sim::save::code::Decoder;
 using sim::save::code::Encoder;
@@ -326,4 +326,4 @@ TEST(RangeCoder, CarriesRunThroughHeldBackBytes) {
   EXPECT_GT(long_ripples, 0);
 }
 
-}  // namespace
+}  // namespace t_save_code

@@ -10,7 +10,7 @@
 #include "save/codec.hpp"
 #include "save/slots.hpp"
 
-namespace {
+namespace t_save_slots {
 
 using sim::save::DaySlots;
 using Bytes = std::vector<std::uint8_t>;
@@ -335,4 +335,4 @@ TEST(DaySlots, SavedForm) {
   EXPECT_FALSE(sim::save::decode<DaySlots>(forged));
 }
 
-}  // namespace
+}  // namespace t_save_slots

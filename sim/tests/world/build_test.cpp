@@ -10,7 +10,7 @@
 #include "world.hpp"
 
 namespace sim::world {
-namespace {
+namespace t_world_build {
 
 using boost::json::array;
 using boost::json::object;
@@ -460,5 +460,5 @@ TEST(BaseWorld, RefusesMoreThan65535Markets) {
   EXPECT_EQ(t.outcome(), "more than 65,535 markets");
 }
 
-}  // namespace
+}  // namespace t_world_build
 }  // namespace sim::world

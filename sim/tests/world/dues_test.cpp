@@ -14,7 +14,7 @@
 #include "world/tables.hpp"
 #include "world/twotax_due.hpp"
 
-namespace {
+namespace t_world_dues {
 
 using sim::ids::Good;
 using namespace sim::world::twotax_due;
@@ -322,4 +322,4 @@ TEST(WorldTables, DuesAndHarvestRowsGoToTheirMarkets) {
   EXPECT_EQ(block.tenancy, (std::vector<double>{0, 0.5}));
 }
 
-}  // namespace
+}  // namespace t_world_dues

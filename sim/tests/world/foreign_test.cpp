@@ -7,7 +7,7 @@
 #include "settings/engine.hpp"
 #include "world/foreign.hpp"
 
-namespace {
+namespace t_world_foreign {
 
 using sim::ids::Edge;
 using sim::ids::Good;
@@ -182,4 +182,4 @@ TEST(Foreign, InfosResolveMarketsAndGoods) {
   }
 }
 
-}  // namespace
+}  // namespace t_world_foreign

@@ -12,7 +12,7 @@
 #include "world/harvest.hpp"
 #include "world/tables.hpp"
 
-namespace {
+namespace t_world_harvest {
 
 using sim::ids::Good;
 using namespace sim::world::build;
@@ -249,4 +249,4 @@ TEST(HarvestPlan, RefusalsInTheOrderOfTheChecks) {
   EXPECT_TRUE(f.run(harvest(R"("total": 1, "groups": [{"staple": "oats", "goods": {"rice": 0}}])")));
 }
 
-}  // namespace
+}  // namespace t_world_harvest

@@ -10,7 +10,7 @@
 #include "world.hpp"
 
 namespace sim::world {
-namespace {
+namespace t_world_lookups {
 
 World with_roles() {
   World w;
@@ -91,5 +91,5 @@ TEST(Texts, TxtAndWindowAreWrittenInTheirOwnForms) {
   EXPECT_EQ(json::to_text(v), "[[null,2.0],[1.0,null]]");
 }
 
-}  // namespace
+}  // namespace t_world_lookups
 }  // namespace sim::world

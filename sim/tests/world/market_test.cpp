@@ -10,7 +10,7 @@
 #include "world/build.hpp"
 
 namespace sim::world::build {
-namespace {
+namespace t_world_market {
 
 ClassInfo klass(std::string id, std::string role, double share, double grain_per_head) {
   ClassInfo c;
@@ -246,5 +246,5 @@ TEST_F(Rations, PayGrainPerHeadOfTheSoldiers) {
       << "only a class whose role is soldier alone";
 }
 
-}  // namespace
+}  // namespace t_world_market
 }  // namespace sim::world::build

@@ -11,7 +11,7 @@
 #include "world/money.hpp"
 #include "world/tables.hpp"
 
-namespace {
+namespace t_world_money {
 
 using sim::ids::Area;
 using sim::ids::Circuit;
@@ -189,4 +189,4 @@ TEST(MoneyAndCategories, RefusalsInTheOrderOfTheChecks) {
   EXPECT_EQ(t->extra_areas, 255u);
 }
 
-}  // namespace
+}  // namespace t_world_money

@@ -6,7 +6,7 @@
 #include "world/paths.hpp"
 #include "world/routes.hpp"
 
-namespace {
+namespace t_world_news {
 
 using sim::ids::Circuit;
 using sim::ids::Mkt;
@@ -160,4 +160,4 @@ TEST(News, NoRealmMarketsNoCircuits) {
   EXPECT_EQ(n.horizon, 0);
 }
 
-}  // namespace
+}  // namespace t_world_news

@@ -8,7 +8,7 @@
 #include "world/paths.hpp"
 #include "world/routes.hpp"
 
-namespace {
+namespace t_world_paths {
 
 using sim::ids::Edge;
 using sim::ids::Mkt;
@@ -354,7 +354,8 @@ TEST(PathsReference, LadenAndLightTablesMatchARelaxationToFixpoint) {
 // Bitwise, so that infinities and NaNs compare and no tolerance hides a difference.
 template <class T>
 bool same(std::span<const T> a, std::span<const T> b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+  // memcmp may not see the null pointer of an empty span.
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 template <class T>
 bool same(const std::vector<T>& a, const std::vector<T>& b) {
@@ -423,4 +424,4 @@ TEST(PathsThreads, RealmStartsAreFilledOnceUnderConcurrentFirstUse) {
   }
 }
 
-}  // namespace
+}  // namespace t_world_paths

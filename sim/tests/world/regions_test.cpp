@@ -6,7 +6,7 @@
 
 #include "world/regions.hpp"
 
-namespace {
+namespace t_world_regions {
 
 using sim::ids::Circuit;
 using sim::ids::Mkt;
@@ -204,4 +204,4 @@ TEST(Regions, RefusalsInTheOrderTheBuildMeetsThem) {
   }
 }
 
-}  // namespace
+}  // namespace t_world_regions

@@ -7,7 +7,7 @@
 #include "world/paths.hpp"
 #include "world/routes.hpp"
 
-namespace {
+namespace t_world_routes {
 
 using sim::ids::Mkt;
 using sim::world::Adj;
@@ -275,4 +275,4 @@ TEST(MountainRoad, BuildsANewNetworkAndLeavesTheOldOneAlone) {
   EXPECT_DOUBLE_EQ(both->paths.days(8, 0, 2, true), 7);
 }
 
-}  // namespace
+}  // namespace t_world_routes

@@ -25,7 +25,7 @@
 #include "era/bundle.hpp"
 #include "world.hpp"
 
-namespace {
+namespace t_world_sample_world {
 
 using sim::world::World;
 namespace fs = std::filesystem;
@@ -484,4 +484,4 @@ TEST(SampleWorld, Regions) {
   EXPECT_EQ(in(r.frontier_table, "suzhou"), "");
 }
 
-}  // namespace
+}  // namespace t_world_sample_world

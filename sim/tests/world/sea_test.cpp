@@ -6,7 +6,7 @@
 #include "settings/engine.hpp"
 #include "world/sea.hpp"
 
-namespace {
+namespace t_world_sea {
 
 using sim::ids::Edge;
 using sim::ids::Good;
@@ -174,4 +174,4 @@ TEST(SeaWorld, Messages) {
   EXPECT_EQ(w.error().message, "sea trade port p2: missing voyage to C");
 }
 
-}  // namespace
+}  // namespace t_world_sea

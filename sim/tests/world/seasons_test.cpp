@@ -7,7 +7,7 @@
 #include "json/read.hpp"
 #include "world/seasons.hpp"
 
-namespace {
+namespace t_world_seasons {
 
 using sim::era::ProvinceRow;
 using sim::world::SeasonRow;
@@ -160,4 +160,4 @@ TEST(SeasonTable, RowsOfEachProvinceAndGrainAndTheLookup) {
   EXPECT_EQ(st.error().message, "grain calendar: no window a");
 }
 
-}  // namespace
+}  // namespace t_world_seasons

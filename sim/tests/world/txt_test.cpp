@@ -5,7 +5,7 @@
 #include "json/read.hpp"
 #include "world/txt.hpp"
 
-namespace {
+namespace t_world_txt {
 
 using sim::world::Txt;
 using sim::world::Window;
@@ -76,4 +76,4 @@ TEST(Window, OneOrTwoRanges) {
   for (const auto& c : cases) EXPECT_EQ(outcome<Window>(c.json), c.message) << c.json;
 }
 
-}  // namespace
+}  // namespace t_world_txt
