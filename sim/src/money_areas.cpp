@@ -1,6 +1,5 @@
 #include "money_areas.hpp"
 
-#include "money_areas_rec.hpp"
 #include "world.hpp"
 
 namespace sim::money_areas {
