@@ -78,6 +78,28 @@ void Markets::extend(std::size_t k) {
   each_cell_column(*this, [&](auto& column) { grow(column, n * g); });
 }
 
+std::optional<std::string> Markets::check() const {
+  const std::size_t n = markets();
+  if (embargo_mode.size() != n) return "the market grid's columns have other lengths";
+  if (n == 0 ? stock.size() != 0 : stock.size() % n != 0)
+    return "the market grid's cells are not whole rows";
+  std::optional<std::string> fault;
+  each_cell_column(*this, [&](const auto& column) {
+    if (column.size() != stock.size()) fault = "the market grid's columns have other lengths";
+  });
+  if (fault) return fault;
+  for (std::uint8_t mode : embargo_mode)
+    if (mode > 2) return "the market grid holds an unknown embargo";
+  for (std::size_t i = 0; i < embargoed.size(); ++i) {
+    const auto [from, to] = embargoed[i];
+    if (from >= n || to >= n)
+      return "the market grid holds an embargo of no market";
+    if (i > 0 && !(embargoed[i - 1] < embargoed[i]))
+      return "the market grid's embargoes are out of order";
+  }
+  return std::nullopt;
+}
+
 std::size_t Markets::cell(ids::Mkt m, ids::Good g) const {
   const std::size_t goods_n = goods();
   if (m.i() >= markets() || g.i() >= goods_n) fatal("market grid: a cell out of range");

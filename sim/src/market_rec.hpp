@@ -5,6 +5,8 @@
 // the opening, then the county markets as counties open.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,8 @@ struct Markets {
   // Writes a one-market copy back into row m; an unchanged embargo stays as it is.
   void put_one(ids::Mkt m, const Markets& copy);
   ids::Qty stock_of(ids::Mkt m, ids::Good g) const { return stock[cell(m, g)]; }
+  // A read grid must have every column of its length and embargo pairs within its rows.
+  std::optional<std::string> check() const;
 
   std::size_t markets() const { return usual_cash.size(); }
   std::size_t cells() const { return stock.size(); }

@@ -16,6 +16,7 @@ inline world::World least_world() {
   w.vault_yearly = 1200;
   w.opening_coin_factor = 1;
   w.goods.resize(4);
+  w.curve_exponents.assign(4, 1.0);
   w.province_count = 3;
   w.counties.first_county = 3;
   w.county_count = 0;

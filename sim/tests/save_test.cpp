@@ -265,6 +265,21 @@ TEST(Load, InconsistentTablesAreRefused) {
          s.merchants.ventures.free = {0};
        },
        "a slot table frees slot 0 wrongly"},
+      {[](state::State& s) {
+         s.markets = market::Markets::make(2, 3);
+         s.markets.demand.pop_back();
+       },
+       "the market grid's columns have other lengths"},
+      {[](state::State& s) {
+         s.markets = market::Markets::make(2, 3);
+         s.markets.embargoed = {{1, 0}, {0, 1}};
+       },
+       "the market grid's embargoes are out of order"},
+      {[](state::State& s) {
+         s.markets = market::Markets::make(2, 3);
+         s.markets.embargoed = {{0, 2}};
+       },
+       "the market grid holds an embargo of no market"},
   };
   for (const auto& c : cases) {
     state::State s;
@@ -308,8 +323,7 @@ struct Fitting : ::testing::Test {
     return r ? std::string("(fits)") : r.error().message;
   }
   static void grid(state::State& t, std::size_t markets, std::size_t goods) {
-    t.markets.usual_cash.assign(markets, 0);
-    t.markets.stock.assign(markets * goods, 0);
+    t.markets = market::Markets::make(markets, goods);
   }
 };
 
