@@ -18,6 +18,9 @@ namespace sim::money_areas {
 
 // The changers' base fee of the era's "exchange" record; 0 when it is absent or malformed.
 double exchange_fee_of(const world::World& world);
+// The fee a game runs with, set at opening and again on every resume: the era's "exchange"
+// record when it has one, else the world's own fee rate (worlds made without an era).
+double fee_rate(const world::World& world);
 // The area's parity against copper as its object form gives it; 1 in every other case.
 double parity(const world::World& world, ids::Area area);
 // The opened areas, ascending.

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include "border.hpp"
+#include "money_areas.hpp"
 #include "polities/economy.hpp"
 #include "world.hpp"
 
@@ -273,7 +274,7 @@ Status fits(const world::World& world, const movement::Movement& movement, const
 Result<Resumed> resumed(const world::World& world, state::State state,
                         std::optional<day::carry::Carry> carry) {
   SIM_CHECK(fits(world, state.movement, fit_view(state)));
-  state.money.fee = world.exchange_fee_rate;
+  state.money.fee = money_areas::fee_rate(world);
   SIM_CHECK(polities::economy::fits(world, state));
   border::sync_commercial_access(world, state);
   derived::Derived derived = derived::Derived::rebuild(world, state);

@@ -6,6 +6,7 @@
 #include "derived.hpp"
 #include "ledger.hpp"
 #include "merchants.hpp"
+#include "money_areas/exchange.hpp"
 #include "pops/farm.hpp"
 #include "state.hpp"
 
@@ -104,13 +105,30 @@ TEST_F(Ledger, EndedHoldersAreRefused) {
 }
 
 TEST_F(Ledger, PaymentAcrossMoneyAreasIsLeftToTheExchange) {
+  // Market rows keep no purses, so their payment needs the pool, which area 1 lacks.
+  const Holder home_market{0}, far_market{1};
+  open(home_market, 50);
+  auto r = ledger::pay_with(s, none, home_market, far_market, Kind::Sale, 10, false);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "area 1 has no exchange");
+  EXPECT_EQ(coin(home_market), 50);
+  EXPECT_EQ(coin(far_market), 0);
+
+  // A merchant pays from a purse opened in the payee's area; with no pool to change its
+  // copper, the purse runs below 0 and the copper stays.
   open(a, 50);
   open(far, 50);
-  auto r = ledger::pay_with(s, none, a, far, Kind::Sale, 10, false);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().message, "payments across money areas are not open yet");
+  auto paid = ledger::pay_with(s, none, a, far, Kind::Sale, 10, false);
+  ASSERT_TRUE(paid) << paid.error().message;
+  EXPECT_EQ(*paid, 10);
+  auto purse = sim::money_areas::exchange::find_purse(s, a, Area{1});
+  ASSERT_TRUE(purse);
+  EXPECT_EQ(s.holders.kind[purse->v], HolderKind::Purse);
+  EXPECT_EQ(s.holders.area[purse->v], Area{1});
+  EXPECT_EQ(s.holders.owner[purse->v], a.v);
+  EXPECT_EQ(coin(*purse), -10);
   EXPECT_EQ(coin(a), 50);
-  EXPECT_EQ(coin(far), 50);
+  EXPECT_EQ(coin(far), 60);
 }
 
 TEST_F(Ledger, PaperClaimsGoWithTheMoney) {

@@ -48,6 +48,10 @@ double quote(const state::State& state, ids::Area from, ids::Area to, double x);
 double value(const state::State& state, ids::Area a, ids::Area b);
 // Area coin per copper coin of the area's pool; 1 without a pool or copper.
 double price(const state::State& state, ids::Area area);
+// The changers' surcharge on the payer's house, else on the payee's, in the area; 0 when
+// none holds today.
+double surcharge_of(const state::State& state, ids::Area area, std::optional<ids::Holder> payer,
+                    std::optional<ids::Holder> payee);
 // The base fee plus the surcharge on the payer's house, else on the payee's, in the area.
 double effective_fee(const state::State& state, ids::Area area, std::optional<ids::Holder> payer,
                      std::optional<ids::Holder> payee);
