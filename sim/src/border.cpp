@@ -15,4 +15,8 @@ Result<std::optional<BorderWorld>> BorderWorld::build(const world::World& /*worl
   return std::optional<BorderWorld>{};
 }
 
+Status markets_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status merchants_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::border

@@ -8,6 +8,9 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::border {
 
@@ -17,5 +20,12 @@ Status open(const world::World& world, state::State& state);
 
 // Re-derives the commercial venues' access windows.
 void sync_commercial_access(const world::World& world, state::State& state);
+
+// The border markets' day.
+Status markets_daily(const world::World& world, state::State& state, derived::Derived& derived);
+// The border merchants' day.
+Status merchants_daily(const world::World& world, state::State& state, derived::Derived& derived);
+// The border's daily events.
+Status events_daily(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::border

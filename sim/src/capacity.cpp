@@ -13,4 +13,8 @@ Result<CapacityWorld> CapacityWorld::build(const world::World& /*world*/) {
   return CapacityWorld{};
 }
 
+Status industry_close_yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status industry_close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status land_close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::capacity

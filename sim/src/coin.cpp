@@ -25,4 +25,7 @@ void take_from_markets(const world::World& world, state::State& state, std::int6
 
 Status open(const world::World& /*world*/, state::State& /*state*/) { return {}; }
 
+Status close_yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::coin

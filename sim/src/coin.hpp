@@ -10,6 +10,9 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::coin {
 
@@ -21,5 +24,10 @@ void take_from_markets(const world::World& world, state::State& state, std::int6
 
 // Settles the coin stock of a new game.
 Status open(const world::World& world, state::State& state);
+
+// The coin stock's yearly close.
+Status close_yearly(const world::World& world, state::State& state, derived::Derived& derived);
+// The coin stock's monthly close: wear, loss and melting.
+Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::coin

@@ -11,4 +11,6 @@ namespace sim::court {
 
 Result<Plan> Plan::from_world(const world::World& /*world*/) { return Plan{}; }
 
+Status post_offers(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::court

@@ -8,10 +8,16 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::court {
 
 // Opens the court of a new game: the provisional coin plan and the court's vouchers.
 Status open(const world::World& world, state::State& state);
+
+// Posts the court's purchase offers of the day.
+Status post_offers(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::court

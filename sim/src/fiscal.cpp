@@ -1,3 +1,4 @@
+#include "fiscal.hpp"
 #include "fiscal/plan_rec.hpp"
 
 namespace sim::fiscal {
@@ -5,5 +6,10 @@ namespace sim::fiscal {
 Result<std::optional<Plan>> Plan::from_world(const world::World& /*world*/) {
   return std::optional<Plan>{};
 }
+
+Status close_yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status markets_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::fiscal

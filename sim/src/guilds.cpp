@@ -1,3 +1,4 @@
+#include "guilds.hpp"
 #include "guilds_rec.hpp"
 #include "guilds/world_rec.hpp"
 
@@ -12,5 +13,8 @@ namespace sim::guilds {
 Result<std::optional<GuildWorld>> GuildWorld::build(const world::World& /*world*/) {
   return std::optional<GuildWorld>{};
 }
+
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::guilds

@@ -51,4 +51,10 @@ namespace sim::history {
 
 Result<Plan> Plan::build(const world::World& /*world*/) { return Plan{}; }
 
+void fold(const world::World&, state::State&) {}
+
+Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status weather_close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status news_events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::history

@@ -5,6 +5,16 @@
 
 #include "core/result.hpp"
 
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+namespace sim::derived {
+struct Derived;
+}
+
 namespace sim::history {
 
 // "YYYY-MM" or "YYYY-MM-DD" (exactly four and two digits; a year-month text is day 1)
@@ -12,5 +22,16 @@ namespace sim::history {
 // Fails with "history: bad date {}" naming the whole text.
 Result<std::int32_t> calendar_day(std::string_view text, double origin_year, double days_per_year,
                                   double days_per_month);
+
+// Folds the running modifiers into today's values.
+void fold(const world::World& world, state::State& state);
+
+// The history's daily close.
+Status close_daily(const world::World& world, state::State& state, derived::Derived& derived);
+// The weather's daily close.
+Status weather_close_daily(const world::World& world, state::State& state,
+                           derived::Derived& derived);
+// The history's news of the day.
+Status news_events_daily(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::history

@@ -13,4 +13,6 @@ Result<std::vector<double>> opening_wages(const world::World& /*world*/,
   return std::vector<double>{};
 }
 
+Status begin_day(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::labour

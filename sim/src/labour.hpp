@@ -12,6 +12,9 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::labour {
 
@@ -21,5 +24,8 @@ Status open(const world::World& world, state::State& state);
 // The opening wage of every prefecture, from the era's built wage entries.
 Result<std::vector<double>> opening_wages(const world::World& world,
                                           const std::map<std::string, double>& wages);
+
+// Opens the labour market's day.
+Status begin_day(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::labour

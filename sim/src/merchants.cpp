@@ -16,4 +16,6 @@ void operating_gain(state::State& state, ids::Holder holder, double amount) {
   m.operating_gain[slot] += amount;
 }
 
+Status merchants_step(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::merchants

@@ -2,10 +2,17 @@
 // The non-player merchants.
 #include <cstdint>
 
+#include "core/result.hpp"
 #include "ids.hpp"
 
 namespace sim::state {
 struct State;
+}
+namespace sim::world {
+struct World;
+}
+namespace sim::derived {
+struct Derived;
 }
 
 namespace sim::merchants {
@@ -13,5 +20,8 @@ namespace sim::merchants {
 // Adds to an agent's operating gain when the holder is the estate holder of a live agent;
 // any other holder is ignored.
 void operating_gain(state::State& state, ids::Holder holder, double amount);
+
+// The non-player merchants' day.
+Status merchants_step(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::merchants

@@ -7,4 +7,7 @@ Status open_house(const world::World& /*world*/, state::State& /*state*/,
   return {};
 }
 
+Status answer_late(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::missions

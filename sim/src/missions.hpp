@@ -8,6 +8,9 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::missions {
 
@@ -18,5 +21,10 @@ struct Mission {
 
 // Builds the mission's opening house.
 Status open_house(const world::World& world, state::State& state, const Mission& mission);
+
+// The mission answers given late in the day.
+Status answer_late(const world::World& world, state::State& state, derived::Derived& derived);
+// The missions' daily events.
+Status events_daily(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::missions

@@ -18,4 +18,8 @@ Result<std::optional<Plan>> Plan::from_world(const world::World& /*world*/) {
 
 Status Plan::date_owners(world::World& /*world*/) { return {}; }
 
+Status close_yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status markets_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::offices

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/result.hpp"
 #include "ids.hpp"
 
 namespace sim::state {
@@ -11,11 +12,24 @@ struct State;
 namespace sim::ledger {
 enum class Kind : std::uint8_t;
 }
+namespace sim::world {
+struct World;
+}
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::offices {
 
 // Tallies payments into the offices' holders as the month's receipts.
 void on_pay(state::State& state, std::optional<ids::Holder> payer,
             std::optional<ids::Holder> payee, std::int64_t amount, ledger::Kind kind);
+
+// The offices' yearly close.
+Status close_yearly(const world::World& world, state::State& state, derived::Derived& derived);
+// The offices' monthly close.
+Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);
+// The offices' day at the markets.
+Status markets_daily(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::offices

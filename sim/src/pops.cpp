@@ -13,4 +13,6 @@ void open(const world::World& /*world*/, state::State& /*state*/) {}
 
 void open_markets(const world::World& /*world*/, state::State& /*state*/) {}
 
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::pops

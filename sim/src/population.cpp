@@ -14,4 +14,7 @@ Result<PeopleWorld> PeopleWorld::build(const world::World& /*world*/,
   return PeopleWorld{};
 }
 
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::population

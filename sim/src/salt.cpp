@@ -18,4 +18,6 @@ Result<std::optional<SaltPlan>> SaltPlan::build(const world::World& /*world*/) {
 
 void add_county_destinations(world::World& /*world*/) {}
 
+Status merchants_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::salt

@@ -21,4 +21,6 @@ namespace sim::shangshui {
 
 Result<TaxWorld> TaxWorld::build(const world::World& /*world*/) { return TaxWorld{}; }
 
+Status close_yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::shangshui

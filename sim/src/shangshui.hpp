@@ -28,4 +28,7 @@ std::array<double, 3> producer_sale(const world::World& world, const state::Stat
 Result<std::int64_t> pay(const world::World& world, state::State& state, derived::Derived& derived,
                          ids::Holder payer, ids::Mkt market, double due, bool sales);
 
+// The commercial tax's yearly close.
+Status close_yearly(const world::World& world, state::State& state, derived::Derived& derived);
+
 }  // namespace sim::shangshui

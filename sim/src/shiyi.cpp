@@ -1,3 +1,4 @@
+#include "shiyi.hpp"
 #include "shiyi_rec.hpp"
 #include "shiyi/world_rec.hpp"
 
@@ -10,5 +11,8 @@ Shiyi Shiyi::make(const world::World& /*world*/) { return {}; }
 namespace sim::shiyi {
 
 Result<ShiyiWorld> ShiyiWorld::build(const world::World& /*world*/) { return ShiyiWorld{}; }
+
+Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status markets_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::shiyi

@@ -1,3 +1,4 @@
+#include "twotax.hpp"
 #include "twotax/plan_rec.hpp"
 
 namespace sim::twotax {
@@ -6,5 +7,10 @@ Result<std::optional<Plan>> Plan::from_world(
     const world::World& /*world*/, const std::optional<json::RawText>& /*counties*/) {
   return std::optional<Plan>{};
 }
+
+Status close_yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status markets_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::twotax

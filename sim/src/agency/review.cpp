@@ -4,4 +4,6 @@ namespace sim::agency::review {
 
 void open(const world::World& /*world*/, state::State& /*state*/) {}
 
+Status automated_day(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::agency::review

@@ -1,5 +1,6 @@
 #pragma once
 // The house agency's reviews.
+#include "core/result.hpp"
 
 namespace sim::world {
 struct World;
@@ -7,10 +8,16 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::agency::review {
 
 // Opens the agency for every house of a new game.
 void open(const world::World& world, state::State& state);
+
+// The day's automated reviews of the houses.
+Status automated_day(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::agency::review

@@ -7,4 +7,6 @@ Result<std::vector<double>> standing(const world::World& /*world*/,
   return std::vector<double>{};
 }
 
+Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::people::place_trust

@@ -6,4 +6,6 @@ Status open(const world::World& /*world*/, state::State& /*state*/, bool /*resum
 
 Status fits(const world::World& /*world*/, const state::State& /*state*/) { return {}; }
 
+Status daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::polities::economy

@@ -8,6 +8,9 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::polities::economy {
 
@@ -17,5 +20,8 @@ Status open(const world::World& world, state::State& state, bool resumed);
 
 // Whether a loaded state's regional economies fit the world.
 Status fits(const world::World& world, const state::State& state);
+
+// The regional economies' day.
+Status daily(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::polities::economy

@@ -9,4 +9,6 @@ Result<std::optional<Cfg>> Cfg::build(const world::World& /*world*/) {
   return std::optional<Cfg>{};
 }
 
+Status post_news(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::sea::storms

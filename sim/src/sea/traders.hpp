@@ -8,6 +8,9 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::sea::traders {
 
@@ -16,5 +19,8 @@ void open_stock(const world::World& world, state::State& state);
 
 // Opens the foreign traders: their holder rows and their coin.
 Status open_traders(const world::World& world, state::State& state);
+
+// Moves the traders' ships on by one double-hour.
+Status traders_road(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::sea::traders

@@ -1,0 +1,82 @@
+// One day of the game (twelve double-hours of the tick) on the sample era and on the
+// full-size synthetic era (300 provinces, 1,200 counties, 80 goods), one worker thread: the
+// time per day and per market-good cell.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#define GEN_ERA_NO_MAIN
+#include "../../tools/gen_era.cpp"
+
+#include "day.hpp"
+#include "derived.hpp"
+#include "era.hpp"
+#include "era/bundle.hpp"
+#include "state.hpp"
+#include "state/open.hpp"
+#include "world.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<const sim::world::World> world_of(const fs::path& dir) {
+  auto text = sim::era::bundle_dir(dir);
+  if (!text) sim::fatal(text.error().message.c_str());
+  auto era = sim::era::Era::from_bundle(*text);
+  if (!era) sim::fatal(era.error().message.c_str());
+  auto world = sim::world::World::build(*era);
+  if (!world) sim::fatal(world.error().message.c_str());
+  return std::make_unique<const sim::world::World>(std::move(*world));
+}
+
+const sim::world::World& sample_world() {
+  static const auto world = world_of(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
+  return *world;
+}
+
+const sim::world::World& full_world() {
+  static const auto world = [] {
+    const fs::path dir = fs::temp_directory_path() / fmt::format("vantamere_day_bench_{}", ::getpid());
+    auto sum = gen_era::write_era(dir, 1);
+    if (!sum) sim::fatal(sum.error().message.c_str());
+    auto w = world_of(dir);
+    fs::remove_all(dir);
+    return w;
+  }();
+  return *world;
+}
+
+void one_day(benchmark::State& bench, const sim::world::World& world) {
+  auto opened = sim::state::open_mission(world, 7, {}, std::nullopt);
+  if (!opened) {
+    bench.SkipWithError(opened.error().message.c_str());
+    return;
+  }
+  sim::state::State state = std::move(*opened);
+  sim::derived::Derived derived = sim::derived::Derived::rebuild(world, state);
+  derived.threads = 1;
+  for (auto _ : bench) {
+    for (int i = 0; i < 12; ++i) {
+      auto r = sim::day::tick(world, state, derived);
+      if (!r) {
+        bench.SkipWithError(r.error().message.c_str());
+        return;
+      }
+    }
+  }
+  const double cells = static_cast<double>(world.all_markets * world.goods.size());
+  bench.counters["cells"] = cells;
+  bench.counters["per_cell"] = benchmark::Counter(
+      cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_DaySample(benchmark::State& bench) { one_day(bench, sample_world()); }
+void BM_DayFullSize(benchmark::State& bench) { one_day(bench, full_world()); }
+
+BENCHMARK(BM_DaySample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayFullSize)->Unit(benchmark::kMillisecond);
+
+}  // namespace

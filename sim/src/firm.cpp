@@ -1,0 +1,9 @@
+#include "firm.hpp"
+
+namespace sim::firm {
+
+Status close_yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
+}  // namespace sim::firm

@@ -1,0 +1,26 @@
+#pragma once
+// State policies.
+#include "core/result.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+namespace sim::derived {
+struct Derived;
+}
+
+namespace sim::policies {
+
+// The policies' yearly close.
+Status close_yearly(const world::World& world, state::State& state, derived::Derived& derived);
+// The policies' daily close.
+Status close_daily(const world::World& world, state::State& state, derived::Derived& derived);
+// The policies' day at the markets.
+Status markets_daily(const world::World& world, state::State& state, derived::Derived& derived);
+// The policies' convoys of the day.
+Status convoys_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+}  // namespace sim::policies

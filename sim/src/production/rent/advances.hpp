@@ -1,0 +1,20 @@
+#pragma once
+// Farm advances.
+#include "core/result.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+namespace sim::derived {
+struct Derived;
+}
+
+namespace sim::production::rent::advances {
+
+// The farm advances' daily close.
+Status close_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+}  // namespace sim::production::rent::advances

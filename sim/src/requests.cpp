@@ -1,0 +1,7 @@
+#include "requests.hpp"
+
+namespace sim::requests {
+
+Status day(const world::World&, state::State&, derived::Derived&) { return {}; }
+
+}  // namespace sim::requests

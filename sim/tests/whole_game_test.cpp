@@ -1,0 +1,104 @@
+// A whole game on the sample era: opened, run past a month's end, saved in the middle of a
+// day, loaded, and run on beside the game it came from; the two stay the same game byte for
+// byte, and so do games run with one worker thread and with four.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "day.hpp"
+#include "day/carry.hpp"
+#include "derived.hpp"
+#include "era.hpp"
+#include "era/bundle.hpp"
+#include "save.hpp"
+#include "state.hpp"
+#include "state/open.hpp"
+#include "world.hpp"
+
+namespace t_whole_game {
+
+namespace fs = std::filesystem;
+
+const sim::world::World& sample_world() {
+  static const sim::world::World world = [] {
+    auto text = sim::era::bundle_dir(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
+    if (!text) sim::fatal(text.error().message.c_str());
+    auto era = sim::era::Era::from_bundle(*text);
+    if (!era) sim::fatal(era.error().message.c_str());
+    auto w = sim::world::World::build(*era);
+    if (!w) sim::fatal(w.error().message.c_str());
+    return std::move(*w);
+  }();
+  return world;
+}
+
+struct Game {
+  sim::state::State state;
+  sim::derived::Derived derived;
+};
+
+void run_ticks(Game& game, int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    auto r = sim::day::tick(sample_world(), game.state, game.derived);
+    ASSERT_TRUE(r) << "day " << game.state.day << ", hour " << int{game.state.hour} << ": "
+                   << r.error().message;
+  }
+}
+
+std::vector<std::uint8_t> save(const Game& game) {
+  auto bytes = sim::save::saved(game.state, sim::day::carry::take(game.state, game.derived));
+  if (!bytes) ADD_FAILURE() << bytes.error().message;
+  return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
+}
+
+// The bytes of a game played with that many threads: 40 days and three double-hours, a save
+// and a load, then five days on both the loaded game and the first.
+std::vector<std::uint8_t> play(std::uint64_t threads) {
+  const sim::world::World& world = sample_world();
+  auto opened = sim::state::open_mission(world, 20260, {}, std::nullopt);
+  if (!opened) {
+    ADD_FAILURE() << opened.error().message;
+    return {};
+  }
+  Game game{std::move(*opened), {}};
+  game.derived = sim::derived::Derived::rebuild(world, game.state);
+  game.derived.threads = threads;
+  run_ticks(game, 40 * 12 + 3);
+  EXPECT_EQ(game.state.day, 40);
+  EXPECT_EQ(game.state.hour, 5);
+  EXPECT_TRUE(sim::day::carry::take(game.state, game.derived)) << "a carry in the middle of a day";
+
+  const std::vector<std::uint8_t> bytes = save(game);
+  auto loaded = sim::save::load_carried(bytes);
+  if (!loaded) {
+    ADD_FAILURE() << loaded.error().message;
+    return {};
+  }
+  auto resumed = sim::save::resumed(world, std::move(loaded->state), std::move(loaded->carry));
+  if (!resumed) {
+    ADD_FAILURE() << resumed.error().message;
+    return {};
+  }
+  Game again{std::move(resumed->state), std::move(resumed->derived)};
+  again.derived.threads = threads;
+  EXPECT_EQ(save(again), bytes) << "loading changes nothing";
+
+  run_ticks(game, 5 * 12);
+  run_ticks(again, 5 * 12);
+  EXPECT_EQ(again.state.day, 45);
+  const std::vector<std::uint8_t> after = save(game);
+  EXPECT_EQ(save(again), after) << threads << " threads";
+  return after;
+}
+
+TEST(WholeGame, SavedAndLoadedGamesRunOnAlikeForAnyThreadCount) {
+  const std::vector<std::uint8_t> one = play(1);
+  ASSERT_FALSE(one.empty());
+  const std::vector<std::uint8_t> four = play(4);
+  EXPECT_EQ(four, one);
+}
+
+}  // namespace t_whole_game
