@@ -1,5 +1,7 @@
 #include "run/accounts.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "holders.hpp"
@@ -19,14 +21,40 @@ bool held_for_owner(HolderKind k) {
          k == HolderKind::Aboard;
 }
 
+std::uint32_t intern(std::vector<std::string>& list,
+                     std::map<std::string, std::uint32_t, std::less<>>& index,
+                     std::string_view text) {
+  if (auto it = index.find(text); it != index.end()) return it->second;
+  auto id = static_cast<std::uint32_t>(list.size());
+  list.emplace_back(text);
+  index.emplace(std::string(text), id);
+  return id;
+}
+
 }  // namespace
 
-std::uint32_t Book::tag_id(std::string_view text) {
-  if (auto it = tag_index.find(text); it != tag_index.end()) return it->second;
-  auto id = static_cast<std::uint32_t>(tags.size());
-  tags.emplace_back(text);
-  tag_index.emplace(std::string(text), id);
-  return id;
+std::uint32_t Book::tag_id(std::string_view text) { return intern(tags, tag_index, text); }
+
+std::uint32_t Book::what(std::string_view text) { return intern(whats, what_index, text); }
+
+std::uint32_t Book::holding(std::string_view text) {
+  return intern(holdings, holding_index, text);
+}
+
+std::optional<std::uint32_t> Book::holding_of(std::string_view kind, std::string_view name) {
+  static constexpr std::array<std::string_view, 4> kOwnKinds{"houses", "merchants",
+                                                             "border traders", "foreign traders"};
+  static constexpr std::array<std::string_view, 7> kStateKinds{
+      "shiyi", "inner", "fayun", "state", "treasury", "changping", "paper office"};
+  const bool household =
+      std::find(household_kinds.begin(), household_kinds.end(), kind) != household_kinds.end();
+  if (kind == "market" || household) return holding(fmt::format("province\t{}", name));
+  if (kind == "abroad") return holding(fmt::format("abroad\t{}", name));
+  if (std::find(kOwnKinds.begin(), kOwnKinds.end(), kind) != kOwnKinds.end())
+    return holding(fmt::format("{}\t", kind));
+  if (std::find(kStateKinds.begin(), kStateKinds.end(), kind) != kStateKinds.end())
+    return holding("state\t");
+  return std::nullopt;
 }
 
 std::uint32_t Book::place(std::string_view kind, std::string_view name) {
@@ -42,6 +70,7 @@ std::uint32_t Book::place(std::string_view kind, std::string_view name) {
   }
   auto id = static_cast<std::uint32_t>(places.size());
   place_kinds.push_back(kind_id);
+  place_holdings.push_back(holding_of(kind, name));
   places.push_back(key);
   place_index.emplace(std::move(key), id);
   return id;
@@ -114,6 +143,41 @@ void Book::farm_coin(std::uint32_t market, std::uint8_t paid, ledger::Kind kind,
     auto& column = paid ? parts[p].coin_paid : parts[p].coin_received;
     column[ledger::name(kind)] += split[p];
   }
+}
+
+std::uint32_t Book::side(Side s, std::string_view name) {
+  static constexpr std::array<std::string_view, 7> kKinds{"", "state", "houses", "opening",
+                                                          "made", "used", "lost"};
+  if (s.type == 0 || s.type >= kKinds.size()) return holder_place(s.position);
+  return place(kKinds[s.type], name);
+}
+
+void Book::flow(std::uint32_t good, std::uint32_t from, std::uint32_t to,
+                std::string_view label, double qty, double value) {
+  Amount& a = flows[{good, from, to, what(label)}];
+  a.qty += qty;
+  a.value += value;
+}
+
+void Book::add_net(std::uint32_t good, std::optional<std::uint32_t> held, std::int64_t qty) {
+  if (!held) return;
+  std::uint32_t key = good;
+  // The state counts its grain of every kind as one.
+  if (*held < holdings.size() && holdings[*held] == "state\t" && good < goods_count &&
+      good < grain_goods.size() && grain_goods[good])
+    key = static_cast<std::uint32_t>(goods_count);
+  net[{key, *held}] += qty;
+}
+
+void Book::house_flow(std::uint32_t house, std::uint32_t good, std::uint8_t outgoing,
+                      std::uint32_t other_place, std::optional<std::uint32_t> other_house,
+                      double qty, double value, std::uint32_t label) {
+  const std::uint32_t code = other_house ? *other_house + 1 : 0;
+  Amount& a = house_flows[{house, good, outgoing, other_place, code, label}];
+  a.qty += qty;
+  a.value += value;
+  if (journal)
+    journal->push_back(GoodsEntry{qty, value, house, good, other_place, code, outgoing, label});
 }
 
 }  // namespace sim::run::accounts

@@ -1,6 +1,6 @@
 #pragma once
-// The flow book: an optional record of every movement of coin of a run, by places,
-// kinds, houses and tags. Nothing in the simulation reads it back.
+// The flow book: an optional record of every movement of goods and coin of a run, by
+// places, goods, kinds, houses and tags. Nothing in the simulation reads it back.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace sim::holders {
@@ -16,6 +17,12 @@ struct Holders;
 }
 namespace sim::ledger {
 enum class Kind : std::uint8_t;
+}
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
 }
 
 namespace sim::run::accounts {
@@ -29,6 +36,46 @@ struct CoinEntry {
   std::uint8_t outgoing = 0;
   ledger::Kind kind{};
   bool operator==(const CoinEntry&) const = default;
+};
+
+// A great house's side of one movement of goods.
+struct GoodsEntry {
+  double qty = 0;
+  double value = 0;
+  std::uint32_t house = 0;
+  std::uint32_t good = 0;
+  std::uint32_t place = 0;        // the counterpart's place
+  std::uint32_t other_house = 0;  // the counterpart's house + 1, or 0
+  std::uint8_t outgoing = 0;
+  std::uint32_t what = 0;
+  bool operator==(const GoodsEntry&) const = default;
+};
+
+// One line of the journal: goods or coin, in the order the houses saw them.
+struct JournalEntry : std::variant<GoodsEntry, CoinEntry> {
+  using std::variant<GoodsEntry, CoinEntry>::variant;
+  bool operator==(const CoinEntry& c) const {
+    const auto* e = std::get_if<CoinEntry>(this);
+    return e && *e == c;
+  }
+  bool operator==(const GoodsEntry& g) const {
+    const auto* e = std::get_if<GoodsEntry>(this);
+    return e && *e == g;
+  }
+};
+
+// One party of a flow: a holder row, or a fixed side named by the booking.
+enum class SideType : std::uint32_t { Holder, State, Houses, Opening, Made, Used, Lost };
+struct Side {
+  std::uint32_t type = 0;  // a SideType; any other value counts as a holder
+  std::uint32_t position = 0;
+};
+
+// Quantity in whole units and value in wen.
+struct Amount {
+  double qty = 0;
+  double value = 0;
+  bool operator==(const Amount&) const = default;
 };
 
 // The farm families' figures of one market and farm part.
@@ -81,7 +128,7 @@ struct Book {
   std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t, ledger::Kind>,
            std::int64_t>
       house_coin;
-  std::optional<std::vector<CoinEntry>> journal;
+  std::optional<std::vector<JournalEntry>> journal;
   // (payer place, payee place, kind, tag)
   std::map<std::tuple<std::uint32_t, std::uint32_t, ledger::Kind, std::uint32_t>, std::int64_t>
       tagged_coin_flows;
@@ -95,7 +142,65 @@ struct Book {
   std::vector<std::string> tags{std::string()};
   std::map<std::string, std::uint32_t, std::less<>> tag_index{{std::string(), 0}};
 
+  // Labels of goods flows, and holdings: whose stock a place's goods count in.
+  std::vector<std::string> whats;
+  std::map<std::string, std::uint32_t, std::less<>> what_index;
+  std::vector<std::string> holdings;
+  std::map<std::string, std::uint32_t, std::less<>> holding_index;
+  std::vector<std::optional<std::uint32_t>> place_holdings;  // by place
+  std::vector<std::string> household_kinds;  // place kinds counted in their province
+
+  // Goods. The index `goods_count` is the grain bucket: grain of any kind.
+  std::uint64_t goods_count = 0;
+  std::vector<std::uint8_t> grain_goods;   // by good
+  std::vector<std::uint32_t> staple_grain;  // by market
+  std::vector<double> prices;               // market × goods_count + good, wen per unit
+  std::vector<std::uint8_t> stock_goods;    // kept by a household kind that buys them
+  std::vector<std::uint8_t> depot_goods;    // sales also tallied by depot group
+  std::vector<std::uint8_t> depot_group;    // by market
+  std::map<std::pair<std::uint8_t, std::string>, double> depot_tally;
+  std::uint64_t rent_holder_offset = 0;
+  std::uint64_t office_land_holder_offset = 0;
+
+  // (good, from place, to place, label)
+  std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>, Amount> flows;
+  // (good, holding): net change in millionths
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> net;
+  // (house, good, outgoing, counterpart place, counterpart house + 1 or 0, label)
+  std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t, std::uint32_t, std::uint32_t,
+                      std::uint32_t>,
+           Amount>
+      house_flows;
+
+  // A book over the world's markets, goods and fixed holder rows, switched on, with the
+  // journal when asked.
+  static Book build(const world::World& world, const state::State& state, bool journal);
+
+  std::uint32_t what(std::string_view text);
+  std::uint32_t holding(std::string_view text);
+  // The place of a side; `name` names a fixed side's place.
+  std::uint32_t side(Side s, std::string_view name);
+  void flow(std::uint32_t good, std::uint32_t from, std::uint32_t to, std::string_view label,
+            double qty, double value);
+  void add_net(std::uint32_t good, std::optional<std::uint32_t> holding, std::int64_t qty);
+  void house_flow(std::uint32_t house, std::uint32_t good, std::uint8_t outgoing,
+                  std::uint32_t place, std::optional<std::uint32_t> other_house, double qty,
+                  double value, std::uint32_t what);
+
+  // Goods that pass between two parties or are used up without a sale.
+  void in_kind(std::string_view label, Side from, Side to, std::optional<std::uint32_t> good,
+               std::int64_t qty, std::optional<std::uint32_t> market);
+  // Goods a party sells (qty above 0) to a market or buys (below 0) from it for `coin`.
+  void trade(std::uint32_t market, Side party, std::uint32_t good, std::int64_t qty,
+             std::int64_t coin, ledger::Kind kind);
+  // What a class makes, and what is taken from it in kind at once.
+  void output(std::uint32_t market, std::uint8_t cls, std::uint32_t good, std::int64_t made,
+              std::int64_t two_tax, std::int64_t hemai, std::int64_t rent,
+              std::int64_t office_rent);
+
   std::uint32_t tag_id(std::string_view text);
+  // The holding a new place of that kind and name counts in, interned; none for most kinds.
+  std::optional<std::uint32_t> holding_of(std::string_view kind, std::string_view name);
   std::uint32_t place(std::string_view kind, std::string_view name);
   // The place of a holder's own: built in, or by what was noted of it.
   std::uint32_t holder_place(std::uint32_t holder) const;
