@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "day.hpp"
@@ -92,6 +93,12 @@ std::vector<std::uint8_t> play(std::uint64_t threads) {
   const std::vector<std::uint8_t> after = save(game);
   EXPECT_EQ(save(again), after) << threads << " threads";
   return after;
+}
+
+TEST(WholeGame, TheSampleEraNamesItsDoubleHours) {
+  const std::vector<std::string> want = {"Zi", "Chou", "Yin", "Mao", "Chen", "Si",
+                                         "Wu", "Wei",  "Shen", "You", "Xu",   "Hai"};
+  for (std::uint8_t h = 0; h < 12; ++h) EXPECT_EQ(sim::day::shichen_name(sample_world(), h), want[h]);
 }
 
 TEST(WholeGame, SavedAndLoadedGamesRunOnAlikeForAnyThreadCount) {

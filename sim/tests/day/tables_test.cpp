@@ -115,7 +115,9 @@ TEST(DayTables, HookRowsWithTheirHooksAndSlots) {
     if (row.daily) hooks += 'D';
     const bool paper = row.name == "money";  // not built yet: present or absent
     EXPECT_EQ(row.name, kHooks[i].name) << "row " << i + 1;
-    if (!paper || !hooks.empty()) EXPECT_EQ(hooks, kHooks[i].hooks) << "row " << i + 1;
+    if (!paper || !hooks.empty()) {
+      EXPECT_EQ(hooks, kHooks[i].hooks) << "row " << i + 1;
+    }
     EXPECT_EQ(sim::day::tables::slot_name(row.slot), kHooks[i].slot) << "row " << i + 1;
   }
 }
