@@ -10,6 +10,7 @@
 #include "border_state.hpp"
 #include "counties.hpp"
 #include "day/road.hpp"
+#include "day/turn.hpp"
 #include "derived.hpp"
 #include "events/engine.hpp"
 #include "handling.hpp"
@@ -71,12 +72,16 @@ Status road_step(const world::World& world, state::State& state, derived::Derive
   SIM_CHECK(road::ventures(world, state, derived));
   SIM_CHECK(sea::traders::traders_road(world, state, derived));
   if (world.border) SIM_CHECK(road::border_traders(world, state, derived));
+  SIM_CHECK(road::remittances(world, state, derived));
+  SIM_CHECK(road::arrivals(world, state, derived));
   household::upbringing::merchants(world, state, 1);
   return handling::release(world, state, derived, emptied);
 }
 
 Status midnight(const world::World& world, state::State& state, derived::Derived& derived) {
+  turn::rearers(world, state);
   state.day += 1;
+  turn::border_windows(world, state);
   offices::remittance::capture(world, state);
   if (derived.log_sink) derived.log_sink("after the day: access, remittance");
   return {};
@@ -85,9 +90,11 @@ Status midnight(const world::World& world, state::State& state, derived::Derived
 Status morning(const world::World& world, state::State& state, derived::Derived& derived) {
   derived.applied.clear();
   counties::start_first_day(world, state, derived);
+  SIM_CHECK(turn::convey_land(world, state, derived));
   history::fold(world, state);
   note_refugees(state, derived);
   SIM_CHECK(run_parts(world, state, derived, parts_at(3)));
+  SIM_CHECK(turn::convoys_at_markets(world, state, derived));
   SIM_CHECK(settle(world, state, derived));
   handling::start(world, state);
   return {};

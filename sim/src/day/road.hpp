@@ -1,6 +1,7 @@
 #pragma once
-// The non-player parties on the road: the merchants' ventures and the border traders, each
-// moved by one double-hour of the road step.
+// The parties on the road that the day moves itself: the merchants' ventures, the border
+// traders and the remittances, each by one double-hour of the road step, and the men
+// arriving at their posts.
 #include "core/result.hpp"
 
 namespace sim::world {
@@ -20,5 +21,12 @@ Status ventures(const world::World& world, state::State& state, derived::Derived
 
 // The border traders on their way move by one double-hour.
 Status border_traders(const world::World& world, state::State& state, derived::Derived& derived);
+
+// The remittances in transit move by one double-hour; the offices keep or deliver each.
+Status remittances(const world::World& world, state::State& state, derived::Derived& derived);
+
+// Men who reached their posts this double-hour raise their arrival occasions for their
+// houses.
+Status arrivals(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::day::road

@@ -1,0 +1,16 @@
+#include "day/turn.hpp"
+
+namespace sim::day::turn {
+
+// Each of these waits for the records it works on: the houses' kin, the border partners'
+// windows, the traders' and purses' land, the houses' convoys.
+
+void rearers(const world::World&, state::State&) {}
+
+void border_windows(const world::World&, state::State&) {}
+
+Status convey_land(const world::World&, state::State&, derived::Derived&) { return {}; }
+
+Status convoys_at_markets(const world::World&, state::State&, derived::Derived&) { return {}; }
+
+}  // namespace sim::day::turn
