@@ -265,7 +265,11 @@ constexpr bool tables_agree() {
       if (fns[i] == fns[j]) return false;
   return true;
 }
+// GCC cannot compare function addresses at compile time when built with sanitizers; the
+// plain builds hold the check.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 static_assert(tables_agree());
+#endif
 
 }  // namespace
 
