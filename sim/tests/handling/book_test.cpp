@@ -120,7 +120,7 @@ struct Fake final : Outside {
 };
 
 // Goods 0 weighs 1 jin a unit: a quantity of n units is n jin.
-struct Book : ::testing::Test {
+struct Bench {
   sim::world::World w = [] {
     auto x = sim::testing::least_world();
     for (auto& g : x.goods) g.weight_jin = 1.0;
@@ -132,7 +132,7 @@ struct Book : ::testing::Test {
   const HouseIx h{0};
   const Place store = Warehouse{Mkt{1}};
 
-  Book() { out.warehouses.insert({0, 1}); }
+  Bench() { out.warehouses.insert({0, 1}); }
   void clock(std::int32_t day, std::uint8_t hour) {
     s.day = day;
     s.hour = hour;
@@ -157,6 +157,7 @@ struct Book : ::testing::Test {
   // Goods 0 in the house's warehouse at market 1.
   std::int64_t stocked() { return out.stock[{0, 1, 0}]; }
 };
+struct Book : ::testing::Test, Bench {};
 
 TEST(Finish, Table) {
   struct Case {
@@ -298,6 +299,49 @@ TEST_F(Book, StartPlansAndProgressEndsOneLotPerScalePerTick) {
   e = progress(w, s, out);
   EXPECT_EQ(e, (Emptied{Key{h, store}}));
   EXPECT_EQ(stocked(), sim::ids::qty(2 * kCarrierJin + 600));
+}
+
+// Lots handled through the day loop's ticks: the clock at which the goods reach the
+// warehouse, for loads booked at each hour of the day, alone or behind another lot.
+TEST_F(Book, GoodsArriveAtTheHandlingPace) {
+  struct Case {
+    std::uint8_t hour;  // booked on day 0 at this hour
+    double ahead;       // jin of an earlier lot booked just before, 0 for none
+    double weight;
+    double share;
+    std::int32_t arrives;
+  };
+  const double t = kCarrierJin;
+  const Case cases[] = {
+      {4, 0, 185, 1, at(0, 4)},         // no handling: at once
+      {2, 0, 300, 1, at(0, 4)},         // planned from hour 3
+      {3, 0, 300, 1, at(0, 4)},
+      {5, 0, 300, 1, at(0, 6)},
+      {8, 0, 300, 1, at(0, 9)},         // the last working double-hour
+      {9, 0, 300, 1, at(1, 4)},         // after work: the next morning
+      {11, 0, 300, 1, at(1, 4)},
+      {0, 0, 300, 1, at(0, 4)},
+      {3, 0, 6 * t, 1, at(0, 9)},       // a full working day
+      {3, 0, 7 * t, 1, at(1, 4)},
+      {6, 0, 12 * t, 1, at(2, 6)},      // across two nights
+      {5, 0, 2 * t, 0.5, at(0, 9)},     // half a share: twice as long
+      {3, 2 * t, 300, 1, at(0, 6)},     // behind a lot ending at hour 5
+      {3, 6 * t, 300, 1, at(1, 4)},     // behind a lot ending at hour 9
+      {7, 300, 300, 1, at(0, 9)},
+  };
+  for (const Case& c : cases) {
+    Bench f;
+    f.out.shares[1] = c.share;
+    f.clock(0, c.hour);
+    if (c.ahead > 0) begin(f.w, f.s, f.h, f.store, std::nullopt, Goods{Good{1}, 1, 0}, c.ahead, f.out);
+    f.book(f.store, c.weight);
+    std::optional<std::int32_t> arrived;
+    for (int i = 0; i < 60 && !arrived; ++i) {
+      if (f.stocked() > 0) arrived = at(f.s.day, f.s.hour);
+      else ASSERT_TRUE(f.tick());
+    }
+    EXPECT_EQ(arrived, c.arrives) << "booked at " << int{c.hour} << ", " << c.weight << " jin";
+  }
 }
 
 TEST_F(Book, StartReplansWithTheDaysShareAndKeepsStartedLots) {
