@@ -275,6 +275,7 @@ Result<Resumed> resumed(const world::World& world, state::State state,
                         std::optional<day::carry::Carry> carry) {
   SIM_CHECK(fits(world, state.movement, fit_view(state)));
   state.money.fee = money_areas::fee_rate(world);
+  state.money.band = world.settings.money.band;
   SIM_CHECK(polities::economy::fits(world, state));
   border::sync_commercial_access(world, state);
   derived::Derived derived = derived::Derived::rebuild(world, state);

@@ -1,0 +1,71 @@
+// The sample era's money: its areas read, and a new game opens the iron area's notes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "era.hpp"
+#include "era/bundle.hpp"
+#include "money_areas.hpp"
+#include "state/open.hpp"
+#include "world.hpp"
+
+namespace t_money_areas_sample {
+
+using sim::ids::Area;
+using sim::world::World;
+
+const World& sample_world() {
+  static const World world = [] {
+    auto text = sim::era::bundle_dir(std::filesystem::path(VANTAMERE_SOURCE_DIR) / "eras" /
+                                     "sample");
+    if (!text) sim::fatal(text.error().message.c_str());
+    auto era = sim::era::Era::from_bundle(*text);
+    if (!era) sim::fatal(era.error().message.c_str());
+    auto w = World::build(*era);
+    if (!w) sim::fatal(w.error().message.c_str());
+    return std::move(*w);
+  }();
+  return world;
+}
+
+TEST(SampleMoney, TheEraConfiguresAnIronAreaWithNotes) {
+  const World& w = sample_world();
+  auto cfg = sim::money_areas::MoneyCfg::parse(w);
+  ASSERT_TRUE(cfg) << cfg.error().message;
+  EXPECT_EQ(cfg->unit, "wen");
+  EXPECT_EQ(cfg->fee, 0.02);
+  EXPECT_EQ(sim::money_areas::fee_rate(w), 0.02);
+  ASSERT_EQ(cfg->areas.size(), 2u);
+  EXPECT_FALSE(cfg->areas[0].paper);
+  const auto& iron = cfg->areas[1];
+  EXPECT_EQ(iron.id, "iron");
+  ASSERT_TRUE(iron.paper);
+  EXPECT_EQ(iron.paper->terms_out, 2u);
+  EXPECT_EQ(sim::money_areas::parity(w, Area{1}), 2);
+  // Each area's basket covers its own provinces and is worth something.
+  for (std::size_t a = 0; a < 2; ++a) {
+    const auto& b = cfg->baskets[a];
+    EXPECT_FALSE(b.markets.empty()) << a;
+    EXPECT_EQ(b.amounts.size(), b.markets.size() * w.goods.size()) << a;
+    EXPECT_GT(b.worth, 0) << a;
+    for (auto m : b.markets) EXPECT_EQ(w.area_of_market[m.v], Area{static_cast<std::uint8_t>(a)});
+  }
+}
+
+TEST(SampleMoney, ANewGameOpensTheIronAreasNotes) {
+  const World& w = sample_world();
+  auto opened = sim::state::open_mission(w, 7, sim::house::open::Opening{}, std::nullopt);
+  ASSERT_TRUE(opened) << opened.error().message;
+  sim::state::State& s = *opened;
+  EXPECT_EQ(s.money.fee, 0.02);
+  EXPECT_EQ(sim::money_areas::other_areas(s), (std::vector<Area>{Area{1}}));
+  const auto* iron = s.money.area(Area{1});
+  ASSERT_TRUE(iron);
+  EXPECT_TRUE(iron->paper_on());
+  EXPECT_EQ(iron->terms.size(), 2u);
+  // Paper money's opening dates the next issue a term after the last one.
+  EXPECT_EQ(iron->next_term, 28);
+  EXPECT_EQ(iron->next_issue_day, 360);
+}
+
+}  // namespace t_money_areas_sample
