@@ -77,6 +77,6 @@ void BM_DaySample(benchmark::State& bench) { one_day(bench, sample_world()); }
 void BM_DayFullSize(benchmark::State& bench) { one_day(bench, full_world()); }
 
 BENCHMARK(BM_DaySample)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DayFullSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayFullSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
