@@ -442,8 +442,9 @@ Emptied progress(const world::World&, state::State& state, const Outside& out) {
     const Key& key = it->first;
     Scale& scale = it->second;
     if (scale.empty()) fatal("a scale's queue is nonempty");
-    // A convoy that ceased to exist under handling: its goods have nowhere to go and
-    // its scale closes; the deliveries its lots carried were handed over already.
+    // A convoy that ceased to exist under handling: the goods still coming in have nowhere
+    // to go and its scale closes. Goods it was delivering had left it when booked, so
+    // their deliveries are credited.
     if (const auto* c = std::get_if<Convoy>(&key.second);
         c && !out.convoy(state, key.first, c->id)) {
       for (const Work& lot : scale)

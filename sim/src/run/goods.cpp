@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/result.hpp"
 #include "ledger.hpp"
 #include "run/accounts.hpp"
 
@@ -46,6 +47,8 @@ double price_at(const Book& b, std::optional<std::uint32_t> market, std::uint32_
 void Book::in_kind(std::string_view label, Side from, Side to, std::optional<std::uint32_t> good,
                    std::int64_t qty, std::optional<std::uint32_t> market) {
   if (qty <= 0 || !booking) return;
+  if (market && (*market >= market_names.size() || *market >= staple_grain.size()))
+    fatal("a flow book booking names a market the book was not built with");
   const double q = units_of(qty);
   const std::string name = market ? market_names[*market] : std::string();
   if (good && market && label == "sold by the state's depot" && listed(depot_goods, *good)) {
@@ -155,8 +158,12 @@ void Book::output(std::uint32_t market, std::uint8_t cls, std::uint32_t good, st
                   std::int64_t two_tax, std::int64_t hemai, std::int64_t rent,
                   std::int64_t office_rent) {
   if (made <= 0 || !booking) return;
-  const std::string& name = market_names[market];
   const std::uint64_t block = first_class_holder + std::uint64_t{market} * holders_per_market;
+  const std::uint64_t last =
+      block + std::max<std::uint64_t>({cls, rent_holder_offset, office_land_holder_offset});
+  if (market >= market_names.size() || last >= holder_places.size())
+    fatal("a flow book's output names a market or class the book was not built with");
+  const std::string& name = market_names[market];
   const std::uint32_t c = holder_places[block + cls];
   const double price = price_at(*this, market, good);
   flow(good, place("made", name), c, "output", units_of(made), units_of(made) * price);

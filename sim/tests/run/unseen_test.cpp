@@ -1,5 +1,6 @@
-// A flow book records a run of payments, goods and handling without changing the game: the
-// same run with no accounts, with accounts but no book, and with a book gives the same save.
+// A flow book records a run of payments, trades, goods and handling without changing the
+// game: the same run with no accounts, with accounts but no book, and with a book gives
+// the same save.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "era/bundle.hpp"
 #include "handling.hpp"
 #include "ledger.hpp"
+#include "market/trade.hpp"
+#include "market_rec.hpp"
 #include "run/accounts.hpp"
 #include "save.hpp"
 #include "state.hpp"
@@ -62,6 +65,15 @@ std::vector<std::uint8_t> play(Books books, std::optional<sim::run::accounts::Bo
     return {};
   }
   Game g{std::move(*opened), {}};
+  // A grid for the trades when the opening has not laid one: 40 units of good 0 each.
+  if (g.state.markets.markets() == 0) {
+    const std::size_t goods = w.goods.size();
+    g.state.markets = sim::market::Markets::make(w.market_names.size(), goods);
+    for (std::size_t m = 0; m < w.market_names.size(); ++m) {
+      g.state.markets.stock[m * goods] = 40'000'000;
+      g.state.markets.usual[m * goods] = 2;
+    }
+  }
   g.derived = sim::derived::Derived::rebuild(w, g.state);
   if (books != Books::None) g.derived.accounts.emplace();
   if (books == Books::Book)
@@ -70,6 +82,7 @@ std::vector<std::uint8_t> play(Books books, std::optional<sim::run::accounts::Bo
   const Holder treasury{w.holder_layout.treasury};
   const Holder farmers{static_cast<std::uint32_t>(w.holder_layout.class_base + w.roles.producer)};
   const sim::ids::HouseIx house{0};
+  sim::ledger::create(g.state, g.derived.accounts, Holder{0}, false, 50'000);
   for (int tick = 0; tick < 36; ++tick) {
     auto r = sim::day::tick(w, g.state, g.derived);
     if (!r) {
@@ -94,6 +107,14 @@ std::vector<std::uint8_t> play(Books books, std::optional<sim::run::accounts::Bo
       sim::handling::book_trader_at_pace(g.state,
                                          sim::handling::Party{sim::handling::BorderTrader{0}},
                                          sim::ids::Mkt{0}, tick, 2, 900, 1);
+    }
+    if (tick % 6 == 3) {
+      const sim::market::Lot lot{w.goods[0].base_price, sim::ids::Mkt{0}, sim::ids::Good{0}};
+      const auto route = sim::market::PaymentRoute::market(w);
+      auto bought = sim::market::buy(g.state, g.derived, route, lot, farmers, 0.5, Kind::Purchase);
+      EXPECT_TRUE(bought) << tick << ": " << (bought ? "" : bought.error().message);
+      auto sold = sim::market::sell(g.state, g.derived, route, lot, farmers, 0.25, Kind::Sale);
+      EXPECT_TRUE(sold) << tick << ": " << (sold ? "" : sold.error().message);
     }
     if (auto* book = book_of(g)) {
       const std::uint32_t farm = farmers.v;
@@ -130,6 +151,13 @@ TEST(Unseen, ABookChangesNothingInTheGame) {
   for (const char* label : {"levied in kind", "fed", "bought (purchase)", "output",
                             "two-tax in kind", "rent in kind"})
     EXPECT_TRUE(book->what_index.contains(label)) << label;
+  // The market's sales, six of a quarter unit each.
+  ASSERT_TRUE(book->what_index.contains("sold (sale)"));
+  const std::uint32_t sale = book->what_index.at("sold (sale)");
+  double sold = 0;
+  for (const auto& [key, amount] : book->flows)
+    if (std::get<3>(key) == sale) sold += amount.qty;
+  EXPECT_DOUBLE_EQ(sold, 1.5);
   EXPECT_FALSE(book->net.empty());
 }
 
