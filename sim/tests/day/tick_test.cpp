@@ -10,6 +10,7 @@
 #include <boost/json.hpp>
 
 #include "derived.hpp"
+#include "handling_rec.hpp"
 #include "../least_world.hpp"
 #include "state.hpp"
 
@@ -56,6 +57,26 @@ TEST_F(Day, TheDayCountRisesOnlyOnEnteringMidnight) {
   for (int hour = 0; hour < 12; ++hour) want.emplace_back(1, hour);
   for (int hour = 0; hour < 5; ++hour) want.emplace_back(2, hour);
   EXPECT_EQ(clock, want);
+}
+
+TEST_F(Day, TheRoadStepRunsOnTheTicksEnteringFourToNine) {
+  // A started lot far from ready loses 5167 jin of what is left on each road step.
+  sim::handling::Work lot;
+  lot.ready = 1'000'000;
+  lot.weight = lot.left = 1e9;
+  lot.started = true;
+  const sim::handling::Key key{sim::ids::HouseIx{0}, sim::handling::Warehouse{sim::ids::Mkt{0}}};
+  state.handling.scales[key] = {lot};
+  std::vector<int> road_hours;
+  double left = lot.left;
+  for (int i = 0; i < 24; ++i) {
+    ASSERT_TRUE(sim::day::tick(world, state, derived)) << "tick " << i;
+    const double now = state.handling.scales.at(key).front().left;
+    if (now < left) road_hours.push_back(state.hour);
+    EXPECT_EQ(left - now, now < left ? 5167.0 : 0.0) << "hour " << int{state.hour};
+    left = now;
+  }
+  EXPECT_EQ(road_hours, (std::vector<int>{4, 5, 6, 7, 8, 9, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(Day, TheMorningClearsTheAppliedOrdersAndNotesRefugees) {
