@@ -34,14 +34,16 @@ struct MoneyGame {
     coin(h) += wen;
     s.area_totals[s.holders.area[h.v].v].opening += wen;
   }
-  // Opens the area's pool with these reserves.
+  // Opens the area's pool with these reserves, or sets them anew.
   void open_pool(Area a, std::int64_t copper_side, std::int64_t coin_side) {
+    const auto* was = s.money.area(a);
+    give(s.money.exchange_holder, copper_side - (was ? was->copper_reserve : 0));
+    const Holder purse = s.money.rows_of(a)->exchange_purse;
+    give(purse, coin_side - coin(purse));
     sim::money_areas::AreaMoney m;
     m.area = a;
     m.copper_reserve = copper_side;
     s.money.areas[a.v] = m;
-    give(s.money.exchange_holder, copper_side);
-    give(s.money.rows_of(a)->exchange_purse, coin_side);
   }
   const sim::money_areas::AreaRows& rows(Area a) { return *s.money.rows_of(a); }
   std::int64_t copper_reserve(Area a) { return s.money.area(a)->copper_reserve; }
