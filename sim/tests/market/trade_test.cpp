@@ -177,6 +177,29 @@ TEST_F(Trading, PurchasesPayTheMarketTakeTheStockAndNoteAsks) {
   }
 }
 
+TEST_F(Trading, BuyingUpToTheCashNotesNoAsk) {
+  const Lot lot{30, Mkt{0}, Good{0}};
+  const std::size_t at = cell(lot.market, lot.good);
+  s.holders.coin[treasury().v] = 1000;
+  const double usual = s.markets.usual[at];
+  const Deal quoted =
+      market::quote_buy_on(40 * kUnit, d.curves.fresh(s.markets, lot.market, lot.good), 30, 10, 50);
+  ASSERT_GT(quoted.units, 0);
+  ASSERT_LT(quoted.units, 10 * kUnit);
+  auto got = market::buy_up_to(s, d, PaymentRoute::ledger(), lot, treasury(), 10, 50,
+                               Kind::Purchase);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, quoted);
+  EXPECT_LE(got->coin, 50);
+  EXPECT_EQ(coin(treasury()), 1000 - got->coin);
+  EXPECT_EQ(s.markets.stock[at], 40 * kUnit - got->units);
+  EXPECT_EQ(s.markets.usual[at], usual);
+  auto none = market::buy_up_to(s, d, PaymentRoute::ledger(), lot, treasury(), 10, 0,
+                                Kind::Purchase);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(*none, Deal{});
+}
+
 TEST_F(Trading, ARefusedPaymentLeavesGoodsAndFiguresAlone) {
   const Holder gone = s.holders.push(sim::holders::HolderKind::Agent, sim::ids::Area{0}, {}, 0);
   ASSERT_TRUE(s.holders.release(gone));
