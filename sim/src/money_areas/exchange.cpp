@@ -161,9 +161,10 @@ Result<std::int64_t> swap_in(state::State& state, Ctx& ctx, ids::Holder payer,
   const double cap = state.money.max_take * r_out;
   std::int64_t pay = 0;
   std::int64_t get = 0;
+  // A fee of 1 or more yields nothing; the yield never turns into a payment back.
   if (out <= cap) {
     pay = a;
-    get = sat_i64(std::floor((1 - fee) * out));
+    get = std::max<std::int64_t>(sat_i64(std::floor((1 - fee) * out)), 0);
   } else {
     get = sat_i64(std::floor((1 - fee) * cap));
     if (get > 0) pay = std::min(a, sat_i64(std::ceil(r_in * r_out / (r_out - cap) - r_in)));
@@ -179,6 +180,7 @@ Result<std::int64_t> swap_for_out(state::State& state, Ctx& ctx, ids::Holder pay
   const auto& table = state.holders;
   SIM_TRY(Sides s, sides(state, table.area[payer.v], table.area[payee.v]));
   const double m = 1 - effective_fee(state, s.area, payer, payee);
+  if (!(m > 0)) return std::int64_t{0};
   const double r_in = s.r_in();
   const double r_out = s.r_out();
   const double cap = state.money.max_take * r_out;

@@ -3,6 +3,7 @@
 // copper, the purses that let holders keep money in other areas, the routing of payments
 // between areas, and the planning of payments against a copy of the pools.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -125,6 +126,12 @@ Result<std::int64_t> cross(state::State& state, Ctx& ctx, ids::Holder payer, ids
 Result<std::int64_t> pay_through(state::State& state, Ctx& ctx, ids::Holder owner,
                                  ids::Holder purse, double x, ids::Holder payee,
                                  ledger::Kind kind);
+// The market a merchant holder waits at, none when it waits nowhere.
+using WaitMarket = std::function<std::optional<ids::Mkt>(ids::Holder)>;
+// The money band-limited merchants waiting at home keep abroad: entry h × n + x (n areas)
+// is what those of area h hold in their purses in area x, debts counted 0.
+std::vector<std::int64_t> waiting_home(const world::World& world, const state::State& state,
+                                       const WaitMarket& wait_market);
 // Releases all of the holder's purses; refused while any of them holds coin.
 Status release_purses(state::State& state, ids::Holder holder);
 // A state account outside copper: an office there, or a purse of the Treasury.

@@ -105,6 +105,7 @@ bool plan(const state::State& state, ids::Holder holder, std::span<const Payment
         const double price = pool.coin / pool.copper;
         const double rate = copper_in ? price * (1 - f) : (1 - f) / price;
         const double y = effective_fee(state, pool_area, holder, std::nullopt);
+        if (!(y < 1)) continue;  // a fee of 1 or more changes nothing
         const double x_in = copper_in ? pool.copper : pool.coin;
         const double w_out = copper_in ? pool.coin : pool.copper;
         double most = (1 - (y - f)) * rate * static_cast<double>(src.coin) * 0.999;

@@ -233,6 +233,29 @@ Result<std::int64_t> pay_through(state::State& state, Ctx& ctx, ids::Holder owne
   return ledger::pay_with(state, ctx, purse, payee, kind, x, false);
 }
 
+std::vector<std::int64_t> waiting_home(const world::World& world, const state::State& state,
+                                       const WaitMarket& wait_market) {
+  const std::size_t n = std::max<std::size_t>(world.area_count(), 1);
+  std::vector<std::int64_t> table(n * n, 0);
+  if (other_areas(state).empty()) return table;
+  const auto& t = state.holders;
+  for (const auto& [holder, list] : state.money.purses) {
+    if (!band_limited(state, holder)) continue;
+    const ids::Area home = t.area[holder.v];
+    const std::optional<ids::Mkt> at = wait_market(holder);
+    if (!at || at->v >= world.area_of_market.size() || world.area_of_market[at->v] != home ||
+        home.v >= n)
+      continue;
+    for (ids::Holder p : list) {
+      const ids::Area away = t.area[p.v];
+      if (away == home || away.v >= n) continue;
+      std::int64_t& cell = table[home.v * n + away.v];
+      cell = add_wrapping(cell, std::max<std::int64_t>(t.coin[p.v], 0));
+    }
+  }
+  return table;
+}
+
 Status release_purses(state::State& state, ids::Holder holder) {
   auto it = state.money.purses.find(holder);
   if (it == state.money.purses.end()) return {};
@@ -272,7 +295,7 @@ void on_pay(state::State& state, std::optional<ids::Holder> payer,
       kind == ledger::Kind::Paper || !payee)
     return;
   if (payer && state_account(state, *payer)) return;
-  if (!state_account(state, *payee)) return;
+  if (state.holders.area[payee->v].v == 0 || !state_account(state, *payee)) return;
   if (AreaMoney* a = state.money.area(state.holders.area[payee->v]))
     a->state_takings = add_wrapping(a->state_takings, amount);
 }

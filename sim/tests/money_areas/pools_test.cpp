@@ -184,6 +184,18 @@ TEST_F(Pools, HouseSurchargeAddsToTheFeeUntilItsDay) {
   EXPECT_EQ(*got, 818);  // floor(0.90 × 909.09)
   s.day = 10;
   EXPECT_EQ(ex::effective_fee(s, one, house, std::nullopt), 0.02);
+
+  // A fee of 1 or more yields nothing, and never makes the payee pay.
+  s.money.area(one)->surcharges[sim::ids::HouseIx{3}] = {20.0, 1.5};
+  const std::int64_t in_purse = coin(purse);
+  give(house, 1000);
+  auto none_out = ex::swap_in(s, none, house, purse, Kind::Exchange, 100);
+  ASSERT_TRUE(none_out);
+  EXPECT_EQ(*none_out, 0);
+  EXPECT_EQ(coin(purse), in_purse);
+  EXPECT_EQ(coin(house), 1000 - 100);
+  EXPECT_EQ(*ex::swap_for_out(s, none, house, purse, Kind::Exchange, 100), 0);
+  EXPECT_EQ(coin(house), 1000 - 100);
 }
 
 TEST_F(Pools, ChangersPayTheSurplusAboveTheDepthToTheTowns) {

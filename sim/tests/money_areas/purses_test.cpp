@@ -167,6 +167,34 @@ TEST_F(Purses, HomeWorthIsTheShareTheBandLetsHome) {
   EXPECT_EQ(ex::home_worth(w, s, trader, one, 0, 0), 1);  // no pool to change through
 }
 
+TEST_F(Purses, MoneyWaitingToComeHomeByAreas) {
+  const Holder waiting = add(HolderKind::Trader, copper, 0);
+  const Holder away = add(HolderKind::Venture, copper, 0);
+  const Holder house = add(HolderKind::House, copper, 0);
+  const Holder iron = add(HolderKind::Agent, one, 0);
+  give(*ex::purse_in(s, waiting, one), 300);
+  give(*ex::purse_in(s, waiting, two), 50);
+  give(*ex::purse_in(s, away, one), 1000);   // waits at a market of another area
+  give(*ex::purse_in(s, house, one), 1000);  // houses are not counted
+  give(*ex::purse_in(s, iron, copper), 70);
+  give(*ex::purse_in(s, iron, two), -5);     // debts count 0
+  auto wait = [&](Holder h) -> std::optional<sim::ids::Mkt> {
+    if (h == away) return sim::ids::Mkt{1};
+    if (h == iron) return sim::ids::Mkt{1};
+    if (h == waiting) return sim::ids::Mkt{0};
+    return std::nullopt;
+  };
+  // Rows: the home area; columns: the area the money waits in.
+  EXPECT_EQ(ex::waiting_home(w, s, wait),
+            (std::vector<std::int64_t>{0, 300, 50, 70, 0, 0, 0, 0, 0}));
+  // No opened area, or a world of copper alone: nothing waits.
+  s.money.areas.assign(3, std::nullopt);
+  EXPECT_EQ(ex::waiting_home(w, s, wait), std::vector<std::int64_t>(9, 0));
+  sim::world::World copper_only = sim::testing::least_world();
+  copper_only.extra_areas = 0;
+  EXPECT_EQ(ex::waiting_home(copper_only, s, wait), std::vector<std::int64_t>{0});
+}
+
 TEST_F(Purses, PaymentsAreBookedInTheAreasAccounts) {
   const Holder house = add(HolderKind::House, copper, 1000, 3);
   const Holder purse = *ex::purse_in(s, house, one);
