@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,7 @@ struct Fake final : Outside {
   mutable std::map<Party, PartyClock> parties;
   std::map<std::uint16_t, double> shares;
   std::string failing;  // an order type whose execution fails
+  double exposed = 0;   // what a sale shows those who oversee handling
 
   std::optional<ConvoyAt> convoy(const sim::state::State&, HouseIx h, std::uint32_t id) const override {
     auto it = convoys_.find({h.v, id});
@@ -104,7 +106,7 @@ struct Fake final : Outside {
   }
   double exposure(const sim::world::World&, const sim::state::State&, HouseIx, Mkt,
                   std::span<const SaleLine>) const override {
-    return 0;
+    return exposed;
   }
   std::optional<PartyClock> party(const sim::state::State&, const Party& p) const override {
     auto it = parties.find(p);
@@ -537,6 +539,95 @@ TEST_F(Book, TraderScalesMoveTheirPartysClock) {
   clock(1, 5);
   start(w, s, out);
   EXPECT_TRUE(s.handling.traders.empty());
+}
+
+// Market 0 has a road to market 1, market 1 a river to market 2.
+void two_roads(sim::world::World& w) {
+  w.routes[0].a = Mkt{0};
+  w.routes[0].b = Mkt{1};
+  w.routes[0].mask = 2;
+  w.routes[1].a = Mkt{1};
+  w.routes[1].b = Mkt{2};
+  w.routes[1].mask = 1;
+  w.route_link_starts = {0, 1, 3, 4};
+  w.route_links = {{0, Mkt{1}}, {0, Mkt{0}}, {1, Mkt{2}}, {1, Mkt{1}}};
+}
+
+TEST_F(Book, TermsAtTheEndsOfATrip) {
+  two_roads(w);
+  out.shares[0] = 0.5;
+  const auto& t = w.settings.settings.transport;
+  constexpr std::uint32_t kAll = std::numeric_limits<std::uint32_t>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  using Edges = std::optional<std::pair<std::uint32_t, std::uint32_t>>;
+  struct Case {
+    const char* what;
+    std::uint8_t mask;
+    std::optional<std::array<double, 4>> units;
+    Edges edges;
+    Ends ends;
+  };
+  const Case cases[] = {
+      {"hired carts at both ends", 2, std::nullopt, std::nullopt,
+       {t.cart.capacity_jin, kAll, t.cart.capacity_jin, kAll, 0.5, 1}},
+      {"a hired ship takes any load", 4, std::nullopt, std::nullopt, {kInf, 1, kInf, 1, 0.5, 1}},
+      {"owned carts by the road, an owned boat on the river", 3,
+       std::array<double, 4>{1, 2, 0, 0}, Edges{{0, 1}},
+       {t.cart.capacity_jin, 2, t.boat.capacity_jin, 1, 0.5, 1}},
+      {"an edge the convoy cannot use: the market's kind", 2,
+       std::array<double, 4>{0, 3, 0, 0}, Edges{{1, 1}},
+       {t.cart.capacity_jin, 3, t.cart.capacity_jin, 3, 0.5, 1}},
+      {"no edges: each market's own kind", 3, std::array<double, 4>{2, 5, 0, 0}, std::nullopt,
+       {t.cart.capacity_jin, 5, t.boat.capacity_jin, 2, 0.5, 1}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Ends::make(w, s, c.mask, c.units, Mkt{0}, Mkt{2}, c.edges, out), c.ends) << c.what;
+  // A single-bit mask, or the same market at both ends, walks no path.
+  EXPECT_EQ(reckon(w, s, 2, std::nullopt, Mkt{0}, Mkt{2}, out), cases[0].ends);
+  EXPECT_EQ(path_ends(w, Mkt{1}, Mkt{1}, 3), std::nullopt);
+}
+
+TEST_F(Book, SequentialSaleWhenTheExposureOutweighsTheDays) {
+  w.persons.emplace();
+  // Four carts standing at market 0; 9000 jin take 3 carriers: one carrier instead of three
+  // costs w / 5167 / 6 × 2/3 days and spares 2/3 of the exposure.
+  const ConvoyAt convoy{7, Mkt{0}, true, {0, 4, 0, 0}, 4, true};
+  const SaleLine sale[] = {{9000, Good{0}, 20000}};
+  const double days = 9000 / kCarrierJin / 6 * (2.0 / 3.0);
+  const double even = 2.0 / 3.0 * 1000 / days;  // the day value at which 1000 exposed is even
+  struct Case {
+    const char* what;
+    ConvoyAt convoy;
+    double qty;
+    double exposed;
+    double day_value;
+    bool sequential;
+  };
+  ConvoyAt unled = convoy;
+  unled.led = false;
+  const Case cases[] = {
+      {"exposure above the days' value", convoy, 9000, 1000, even * 0.99, true},
+      {"exposure below the days' value", convoy, 9000, 1000, even * 1.01, false},
+      {"a negative day value counts as 0", convoy, 9000, 1, -50, true},
+      {"no exposure", convoy, 9000, 0, -50, false},
+      {"no kin leads the convoy", unled, 9000, 1000, 0, false},
+      {"one carrier carries it anyway", convoy, 2900, 1000, 0, false},
+      {"light enough to need no handling", convoy, 185, 1000, 0, false},
+  };
+  for (const Case& c : cases) {
+    out.exposed = c.exposed;
+    const SaleLine lines[] = {{c.qty, sale[0].good, sale[0].value}};
+    EXPECT_EQ(convoy_sale_mode(w, s, h, c.convoy, Mkt{0}, lines, c.day_value, out), c.sequential)
+        << c.what;
+  }
+  // Without persons, or outside the realm, nothing is exposed.
+  out.exposed = 1000;
+  w.persons.reset();
+  EXPECT_FALSE(convoy_sale_mode(w, s, h, convoy, Mkt{0}, sale, -1, out));
+  // No labour at the market: never.
+  w.persons.emplace();
+  out.shares[0] = 0;
+  EXPECT_FALSE(convoy_sale_mode(w, s, h, convoy, Mkt{0}, sale, -1, out));
 }
 
 TEST_F(Book, SavedAndRefusedWithAnEmptyScale) {
