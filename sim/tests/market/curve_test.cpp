@@ -9,7 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "../least_world.hpp"
 #include "market/curve.hpp"
+#include "world.hpp"
 
 namespace t_market_curve {
 
@@ -285,6 +287,37 @@ TEST(MarketCurve, WorkBuildsFromDemandAndInflow) {
 
 TEST(MarketCurveDeathTest, WorkOnAGoodBeyondTheSettingsStops) {
   EXPECT_DEATH(work(cfg(), 0, 3, Inputs{}), "beyond the curve settings");
+}
+
+TEST(MarketCurve, SettingsFromTheWorld) {
+  sim::world::World w = sim::testing::least_world();
+  w.goods[1].grain = true;
+  w.county_count = 2;
+  w.curve_exponents = {2.5, 2.5, 1.25, 1};
+  auto& k = w.settings.settings.curve;
+  k.working_days = 45;
+  k.quote_days = 7;
+  k.inflow_days = 80;
+  k.min_demand = 0.1;
+  k.backlog_days = 20;
+  k.demand_days = 12;
+  k.usual_days = 300;
+  k.elasticity.luxury = 0.8;
+  k.elasticity.middle = 0.5;
+  k.elasticity.grain = 0.25;  // reaches the cells only through the world's exponents
+
+  const CurveCfg c = CurveCfg::from_world(w);
+  EXPECT_EQ(c.exponents, w.curve_exponents);
+  EXPECT_EQ(c.grain, (std::vector<std::uint8_t>{0, 1, 0, 0}));
+  EXPECT_TRUE(c.responses.empty());
+  EXPECT_EQ(c.provinces, 3u);
+  EXPECT_EQ(c.first_county, 3u);
+  EXPECT_EQ(c.end_county, 5u);
+  EXPECT_EQ((std::vector<double>{c.working_days, c.quote_days, c.inflow_days, c.min_demand,
+                                 c.backlog_days, c.demand_days, c.usual_days}),
+            (std::vector<double>{45, 7, 80, 0.1, 20, 12, 300}));
+  EXPECT_EQ(c.quiet_exponent, 1 / 0.8);
+  EXPECT_EQ(c.middle_exponent, 1 / 0.5);
 }
 
 }  // namespace t_market_curve
