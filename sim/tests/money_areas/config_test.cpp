@@ -6,6 +6,7 @@
 
 #include "../least_world.hpp"
 #include "money_areas.hpp"
+#include "save.hpp"
 #include "state.hpp"
 #include "world.hpp"
 
@@ -264,6 +265,25 @@ TEST(MoneyRecord, OpensWithTheWorldsRowsFeeAndSettings) {
   sim::state::State opened = s;
   opened.money.areas[1] = money::AreaMoney{};
   EXPECT_EQ(money::other_areas(opened), (std::vector<Area>{Area{1}}));
+}
+
+TEST(MoneyRecord, AResumedGameTakesTheFeeAndBandAgain) {
+  struct Case {
+    const char* era;
+    double fee;
+  };
+  for (const Case& c : {Case{R"({"exchange": {"fee": 0.03}})", 0.03},
+                        Case{R"({})", 0.02}}) {  // no record: the world's own rate
+    sim::world::World w = world_with(c.era);
+    w.settings.money.band = 0.1;
+    sim::state::State s = sim::state::State::make(w, 1);
+    s.money.fee = 0.5;
+    s.money.band = 0.7;
+    auto r = sim::save::resumed(w, std::move(s), std::nullopt);
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(r->state.money.fee, c.fee) << c.era;
+    EXPECT_EQ(r->state.money.band, 0.1) << c.era;
+  }
 }
 
 }  // namespace t_money_areas_config
