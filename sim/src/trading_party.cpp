@@ -73,4 +73,14 @@ double house_search(double p, double a, double b, bool scale, double f, double o
   return chance > 1 ? 1 : chance;
 }
 
+double official_value(double retire_age, double age, double days_per_year, double days_per_month,
+                      double salary) {
+  return std::fmax(retire_age - age, 0.0) * (days_per_year / days_per_month) * salary;
+}
+
+bool agent_consents(double household_regard, double bond, double consent_lost, double lambda) {
+  const double regard = std::fmin(100.0, std::fmax(-100.0, household_regard * bond));
+  return regard >= consent_lost * lambda;
+}
+
 }  // namespace sim::trading_party

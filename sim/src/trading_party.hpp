@@ -99,4 +99,33 @@ double use_rate(double own, double decision_rate);
 // within [0, 1].
 double house_search(double p, double a, double b, bool scale, double f, double office);
 
+// The terms under which a party acts, as the unlawful-trade checks and trade credit read
+// them. Fields named unused_* are fixed by the layout and carry no meaning here.
+struct ActTerms {
+  std::uint16_t merchant = 0;  // 1 for agents, planners and border traders
+  std::uint16_t place = 0;
+  std::uint16_t kind = 0;  // 0 house, 1 top-tier agent, 2 other agent, 3 border trader, 7 other
+  std::uint16_t place_again = 0;
+  std::uint32_t first_id = 0;
+  std::uint32_t second_id = 0;
+  double lenience_weight = 0;
+  double standing_worth = 0;
+  double unused_a = 0;
+  double steward_worth = 0;
+  double official_value = 0;
+  std::array<double, 5> unused_b{};
+  double unused_one = 1;
+  std::array<std::uint8_t, 6> unused_c{};
+  std::uint8_t consent = 1;
+  std::uint8_t unused_d = 0;
+  bool operator==(const ActTerms&) const = default;
+};
+
+// What an official of the household is worth: the salary of the months left to serve.
+double official_value(double retire_age, double age, double days_per_year, double days_per_month,
+                      double salary);
+// Whether an agent's official consents: the household's regard through the member's bond,
+// within ±100, at least what losing it weighs through the member's lenience.
+bool agent_consents(double household_regard, double bond, double consent_lost, double lambda);
+
 }  // namespace sim::trading_party

@@ -127,4 +127,29 @@ TEST(TradingParty, HouseSearchInATown) {
     EXPECT_DOUBLE_EQ(tp::house_search(c.p, c.a, c.b, c.scale, c.f, c.office), c.want) << c.name;
 }
 
+TEST(TradingParty, OfficialsValueAndConsent) {
+  struct Value {
+    double retire, age, want;
+  };
+  for (const Value& v : {Value{60, 45, 15 * 12.0 * 80}, Value{60, 60, 0}, Value{60, 71, 0}})
+    EXPECT_EQ(tp::official_value(v.retire, v.age, 360, 30, 80), v.want) << v.age;
+
+  struct Consent {
+    double regard, bond, lost, lambda;
+    bool want;
+  };
+  const Consent cases[] = {
+      {10, 2, 5, 3, true},     // 20 against 15
+      {10, 1, 5, 3, false},    // 10 against 15
+      {80, 2, 30, 3, true},    // held at 100 against 90
+      {80, 2, 40, 3, false},   // held at 100 against 120
+      {-80, 2, -40, 3, true},  // held at -100 against -120
+      {10, std::numeric_limits<double>::quiet_NaN(), -150, 1, true},  // no bond reads as -100
+      {10, std::numeric_limits<double>::quiet_NaN(), -50, 1, false},
+  };
+  for (const Consent& c : cases)
+    EXPECT_EQ(tp::agent_consents(c.regard, c.bond, c.lost, c.lambda), c.want)
+        << c.regard << " " << c.bond << " " << c.lost << " " << c.lambda;
+}
+
 }  // namespace t_trading_party
