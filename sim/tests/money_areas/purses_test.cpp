@@ -94,6 +94,18 @@ TEST_F(Purses, CrossingsRouteByTheHoldersKinds) {
   EXPECT_EQ(none_there.error().message, "a purse for the crossing");
 }
 
+TEST_F(Purses, ANegativePaymentAcrossAreasIsThePaymentTheOtherWay) {
+  const Holder trader = add(HolderKind::Trader, one, 0, 5);
+  const Holder copper_purse = *ex::purse_in(s, trader, copper);
+  give(copper_purse, 400);
+  auto back = ledger::pay_with(s, none, market(0), trader, Kind::Sale, -100, false);
+  ASSERT_TRUE(back) << back.error().message;
+  EXPECT_EQ(*back, -100);
+  EXPECT_EQ(coin(copper_purse), 300);
+  EXPECT_EQ(coin(market(0)), 100);
+  EXPECT_EQ(coin(trader), 0);
+}
+
 TEST_F(Purses, AHoldersMoneyInAllAreasSumsAndValues) {
   open_pool(one, 10000, 20000);  // area 1 at two coins to the copper coin
   open_pool(two, 10000, 5000);   // area 2 at half a coin
