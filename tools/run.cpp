@@ -1,5 +1,6 @@
 // The run command's program: reads an era from its files, opens a new game state on it,
-// saves the state, reads the save back and says what it did.
+// runs it for some days, saves it in the middle of a day, reads the save back and says
+// what it did.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "day.hpp"
+#include "day/carry.hpp"
+#include "derived.hpp"
 #include "era.hpp"
 #include "era/bundle.hpp"
 #include "ledger.hpp"
@@ -28,6 +32,7 @@ int main(int argc, char** argv) {
   std::filesystem::path era_dir = argc > 1 ? argv[1] : "eras/sample";
   std::filesystem::path out = argc > 2 ? argv[2] : "build/sample.save";
   std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+  long days = argc > 4 ? std::strtol(argv[4], nullptr, 10) : 40;
 
   auto bundle = sim::era::bundle_dir(era_dir);
   if (!bundle) return fail(bundle.error().message);
@@ -52,7 +57,14 @@ int main(int argc, char** argv) {
              seed, state->day, state->hour, state->holders.size(), state->streams.names.size(),
              state->opening_coin, state->area_totals.size());
 
-  auto bytes = sim::save::saved(*state, std::nullopt);
+  auto derived = sim::derived::Derived::rebuild(*world, *state);
+  const long ticks = days * 12 + 3;  // the save falls in the middle of a day
+  for (long i = 0; i < ticks; ++i)
+    if (auto r = sim::day::tick(*world, *state, derived); !r) return fail(r.error().message);
+  fmt::print("ran {} double-hours: day {}, hour {} ({})\n", ticks, state->day, state->hour,
+             sim::day::shichen_name(*world, state->hour));
+
+  auto bytes = sim::save::saved(*state, sim::day::carry::take(*state, derived));
   if (!bytes) return fail(bytes.error().message);
   std::filesystem::create_directories(out.parent_path().empty() ? "." : out.parent_path());
   std::ofstream(out, std::ios::binary)
@@ -63,7 +75,7 @@ int main(int argc, char** argv) {
   if (!loaded) return fail(loaded.error().message);
   auto resumed = sim::save::resumed(*world, std::move(loaded->state), std::move(loaded->carry));
   if (!resumed) return fail(resumed.error().message);
-  auto again = sim::save::saved(resumed->state, std::nullopt);
+  auto again = sim::save::saved(resumed->state, sim::day::carry::take(resumed->state, resumed->derived));
   bool same = again && *again == *bytes;
   fmt::print("loaded it back: {}; the books {}\n", same ? "the same game, byte for byte" : "DIFFERENT",
              sim::ledger::check(resumed->state) ? "balance" : "do not balance");
