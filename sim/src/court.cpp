@@ -4,6 +4,10 @@
 namespace sim::court {
 
 Status open(const world::World& /*world*/, state::State& /*state*/) { return {}; }
+Status dealers_month(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status collect_tax(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status pay_bill(const world::World&, state::State&, derived::Derived&) { return {}; }
+Status record(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::court
 

@@ -20,4 +20,13 @@ Status open(const world::World& world, state::State& state);
 // Posts the court's purchase offers of the day.
 Status post_offers(const world::World& world, state::State& state, derived::Derived& derived);
 
+// The capital dealers' dividends of the month.
+Status dealers_month(const world::World& world, state::State& state, derived::Derived& derived);
+// The court's monthly tax.
+Status collect_tax(const world::World& world, state::State& state, derived::Derived& derived);
+// Pays the court's bill of the month.
+Status pay_bill(const world::World& world, state::State& state, derived::Derived& derived);
+// The court's record of the month.
+Status record(const world::World& world, state::State& state, derived::Derived& derived);
+
 }  // namespace sim::court

@@ -7,22 +7,33 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include "belief.hpp"
 #include "border_state.hpp"
 #include "counties.hpp"
+#include "court.hpp"
 #include "day/road.hpp"
 #include "day/turn.hpp"
 #include "derived.hpp"
 #include "events/engine.hpp"
 #include "handling.hpp"
 #include "history.hpp"
+#include "house.hpp"
 #include "house/convoys.hpp"
+#include "household.hpp"
 #include "household/upbringing.hpp"
 #include "information.hpp"
 #include "ledger.hpp"
+#include "loans.hpp"
 #include "offices/remittance.hpp"
+#include "people/capability.hpp"
 #include "people/post/hours.hpp"
+#include "premises/hold.hpp"
+#include "production/draw.hpp"
+#include "sea.hpp"
+#include "sea/loans.hpp"
 #include "sea/traders.hpp"
 #include "state.hpp"
+#include "vouchers.hpp"
 #include "world.hpp"
 
 namespace sim::day {
@@ -56,6 +67,61 @@ void note_refugees(const state::State& state, derived::Derived& derived) {
   std::ranges::transform(flags, refugees.begin(),
                          [](std::uint8_t b) { return static_cast<std::uint8_t>((b & 4) != 0); });
 }
+
+// One call of a day part that calls other modules in a fixed order; a sink sees
+// "{part} / {label}" after each.
+struct Call {
+  std::string_view label;
+  tables::Fn fn;
+};
+
+Status run_calls(const world::World& world, state::State& state, derived::Derived& derived,
+                 std::string_view part, std::span<const Call> calls) {
+  for (const Call& c : calls) {
+    SIM_CHECK(c.fn(world, state, derived));
+    if (derived.log_sink) derived.log_sink(fmt::format("{} / {}", part, c.label));
+  }
+  return {};
+}
+
+constexpr Call kYearCalls[] = {
+    {"shocks", production::draw::draw},
+    {"sea year", sea::year_step},
+};
+
+constexpr Call kMonthOpening[] = {
+    {"vault loans", loans::monthly_loans},
+    {"households", household::month},
+    {"practice", people::capability::month},
+    {"houses", house::month_start},
+    {"premises year", premises::hold::roll_year},
+};
+
+constexpr Call kMonthDividends[] = {
+    {"dealers' dividends", court::dealers_month},
+};
+
+constexpr Call kMonthClosing[] = {
+    {"court tax", court::collect_tax},
+    {"vouchers", vouchers::month},
+    {"court bill", court::pay_bill},
+    {"beliefs", belief::month},
+    {"sea loans", sea::loans::month},
+    {"court record", court::record},
+};
+
+constexpr Call kConvoyCalls[] = {
+    {"vault loans at term", loans::due_loans},
+};
+
+constexpr Call kForeignMarkets[] = {
+    {"foreign markets", sea::traders::foreign_step},
+    {"foreign traders", sea::traders::foreign_traders_step},
+};
+
+constexpr Call kForeignSales[] = {
+    {"state sales", sea::state_sales_step},
+};
 
 // The contracts and border convoys of the working hours.
 Status settle(const world::World& world, state::State& state, derived::Derived& derived) {
@@ -205,9 +271,31 @@ Status ledger_check(const world::World&, state::State& state, derived::Derived&)
   return ledger::check(state);
 }
 
-Status yearly(const world::World&, state::State&, derived::Derived&) { return {}; }
-Status monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
-Status convoys(const world::World&, state::State&, derived::Derived&) { return {}; }
-Status foreign(const world::World&, state::State&, derived::Derived&) { return {}; }
+// The court's yearly figures, the classes' year record and the yearly pairs are reset here
+// once their records hold them.
+Status yearly(const world::World& world, state::State& state, derived::Derived& derived) {
+  if (state.day % 360 != 0) return {};
+  return run_calls(world, state, derived, "yearly", kYearCalls);
+}
+
+// The merchants' payroll and the population's month rings take their places between the
+// calls once their records exist.
+Status monthly(const world::World& world, state::State& state, derived::Derived& derived) {
+  if (state.day <= 0 || state.day % 30 != 0) return {};
+  SIM_CHECK(run_calls(world, state, derived, "monthly", kMonthOpening));
+  SIM_CHECK(run_calls(world, state, derived, "monthly", kMonthDividends));
+  return run_calls(world, state, derived, "monthly", kMonthClosing);
+}
+
+// Convoys at hosts and workshops are walked house by house once the houses hold them.
+Status convoys(const world::World& world, state::State& state, derived::Derived& derived) {
+  return run_calls(world, state, derived, "convoys", kConvoyCalls);
+}
+
+// Unfunded sea loans, storm notices and the arrival flows join once their records exist.
+Status foreign(const world::World& world, state::State& state, derived::Derived& derived) {
+  SIM_CHECK(run_calls(world, state, derived, "foreign", kForeignMarkets));
+  return run_calls(world, state, derived, "foreign", kForeignSales);
+}
 
 }  // namespace sim::day

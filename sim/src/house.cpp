@@ -7,4 +7,6 @@ void on_pay(state::State&, ids::HouseIx, std::optional<ids::Holder>, ledger::Kin
   // Filled when the houses' books are built.
 }
 
+Status month_start(const world::World&, state::State&, derived::Derived&) { return {}; }
+
 }  // namespace sim::house

@@ -3,10 +3,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/result.hpp"
 #include "ids.hpp"
 
+namespace sim::world {
+struct World;
+}
 namespace sim::state {
 struct State;
+}
+namespace sim::derived {
+struct Derived;
 }
 namespace sim::ledger {
 enum class Kind : std::uint8_t;
@@ -20,5 +27,8 @@ enum class Direction : std::uint8_t { Out = 0, In = 1 };
 // for money made or retired.
 void on_pay(state::State& state, ids::HouseIx house, std::optional<ids::Holder> other,
             ledger::Kind kind, std::int64_t amount, Direction direction);
+
+// The houses' month start.
+Status month_start(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::house

@@ -55,6 +55,23 @@ std::vector<std::uint8_t> save(const Game& game) {
   return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
 }
 
+std::optional<Game> reloaded(const std::vector<std::uint8_t>& bytes, std::uint64_t threads) {
+  auto loaded = sim::save::load_carried(bytes);
+  if (!loaded) {
+    ADD_FAILURE() << loaded.error().message;
+    return std::nullopt;
+  }
+  auto resumed =
+      sim::save::resumed(sample_world(), std::move(loaded->state), std::move(loaded->carry));
+  if (!resumed) {
+    ADD_FAILURE() << resumed.error().message;
+    return std::nullopt;
+  }
+  Game g{std::move(resumed->state), std::move(resumed->derived)};
+  g.derived.threads = threads;
+  return g;
+}
+
 // The bytes of a game played with that many threads: 40 days and three double-hours, a save
 // and a load, then five days on both the loaded game and the first.
 std::vector<std::uint8_t> play(std::uint64_t threads) {
@@ -106,6 +123,38 @@ TEST(WholeGame, SavedAndLoadedGamesRunOnAlikeForAnyThreadCount) {
   ASSERT_FALSE(one.empty());
   const std::vector<std::uint8_t> four = play(4);
   EXPECT_EQ(four, one);
+}
+
+// A save at the day's turn carries nothing of the day and loses nothing; one at the seventh
+// double-hour carries the day's working values, and both games go on as the first.
+TEST(WholeGame, SavesAtTheTurnAndInTheDayGoOnAlike) {
+  auto opened = sim::state::open_mission(sample_world(), 1207, {}, std::nullopt);
+  ASSERT_TRUE(opened) << opened.error().message;
+  Game game{std::move(*opened), {}};
+  game.derived = sim::derived::Derived::rebuild(sample_world(), game.state);
+  run_ticks(game, 33 * 12);
+  ASSERT_EQ(game.state.hour, 2);
+  EXPECT_FALSE(sim::day::carry::take(game.state, game.derived));
+  const std::vector<std::uint8_t> at_turn = save(game);
+  auto turned = reloaded(at_turn, 0);
+  ASSERT_TRUE(turned);
+  EXPECT_FALSE(turned->derived.dearth_morning);
+  EXPECT_EQ(save(*turned), at_turn);
+
+  run_ticks(game, 5);
+  run_ticks(*turned, 5);
+  ASSERT_EQ(game.state.hour, 7);
+  ASSERT_TRUE(sim::day::carry::take(game.state, game.derived));
+  const std::vector<std::uint8_t> in_day = save(game);
+  EXPECT_EQ(save(*turned), in_day) << "loaded at the turn";
+  auto carried = reloaded(in_day, 0);
+  ASSERT_TRUE(carried);
+  EXPECT_EQ(save(*carried), in_day);
+
+  run_ticks(game, 3 * 12);
+  run_ticks(*carried, 3 * 12);
+  EXPECT_EQ(carried->state.day, game.state.day);
+  EXPECT_EQ(save(*carried), save(game)) << "loaded in the day, three days on";
 }
 
 }  // namespace t_whole_game

@@ -18,6 +18,7 @@ std::optional<Carry> take(const state::State& state, const derived::Derived& der
   if (derived.dearth_morning) c.dearth_morning = *derived.dearth_morning;
   c.records = derived.records;
   c.salt_responses = derived.curves.cfg.responses;
+  c.ledger_refusal = state.holders.first_refusal;
   return c;
 }
 
@@ -32,6 +33,8 @@ void restore(state::State& state, derived::Derived& derived, Carry carry) {
         std::make_shared<const merchants::round::DearthMorning>(std::move(*carry.dearth_morning));
   else
     derived.dearth_morning.reset();
+  if (carry.ledger_refusal && !state.holders.first_refusal)
+    state.holders.first_refusal = std::move(carry.ledger_refusal);
   // A NaN exponent never compares equal, so such rows always rebuild the curves.
   if (carry.salt_responses != derived.curves.cfg.responses) {
     market::curve::CurveCfg cfg = derived.curves.cfg;

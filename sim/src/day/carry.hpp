@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ids.hpp"
@@ -33,10 +34,11 @@ struct Carry {
   std::optional<merchants::round::DearthMorning> dearth_morning;
   information::records::Records records;
   std::vector<market::curve::Response> salt_responses;  // those the curves were built with
+  std::optional<std::string> ledger_refusal;             // the day's first refused payment
   // The market book's dealings of the day; the state keeps none yet, so they travel empty.
   information::market_book::Dealings dealings;
   SIM_FIELDS(maker_prices, laid_salt, west_lodge_supplied, dues, dearth_morning, records,
-             salt_responses, dealings)
+             salt_responses, ledger_refusal, dealings)
   bool operator==(const Carry&) const = default;
 };
 

@@ -18,5 +18,7 @@ namespace sim::premises::hold {
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);
 // The premises' day for the merchants.
 Status merchants_daily(const world::World& world, state::State& state, derived::Derived& derived);
+// Rolls the stores' year when the calendar year changed.
+Status roll_year(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::premises::hold

@@ -23,4 +23,9 @@ Status open_traders(const world::World& world, state::State& state);
 // Moves the traders' ships on by one double-hour.
 Status traders_road(const world::World& world, state::State& state, derived::Derived& derived);
 
+// The foreign markets' day.
+Status foreign_step(const world::World& world, state::State& state, derived::Derived& derived);
+// The foreign traders' day.
+Status foreign_traders_step(const world::World& world, state::State& state, derived::Derived& derived);
+
 }  // namespace sim::sea::traders
