@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -78,12 +79,39 @@ struct Amount {
   bool operator==(const Amount&) const = default;
 };
 
-// The farm families' figures of one market and farm part.
+// The farm families' figures of one market and farm part. Slot 8 counts the dues paid
+// in wen and lives in `dues`; `slots[8]` stays 0.
 struct FarmYear {
+  std::array<double, 14> slots{};
+  std::int64_t dues = 0;
   std::map<std::string, std::int64_t> coin_received;  // by ledger kind name
   std::map<std::string, std::int64_t> coin_paid;
   bool operator==(const FarmYear&) const = default;
 };
+
+// What the households owe for hired hands: a figure and a count of wen, summed field by
+// field.
+struct HireBill {
+  double figure = 0;
+  std::int64_t wen = 0;
+  bool operator==(const HireBill&) const = default;
+};
+using HireRow = std::array<HireBill, 3>;
+
+// Capital placed with one placer, summed over its terms.
+struct PlacerYear {
+  double rates = 0;         // the rate seen at each term's end
+  double short_ratios = 0;  // (due - paid) / due at each term's end
+  std::int64_t due = 0;
+  std::int64_t paid = 0;
+  std::int64_t late = 0;     // amounts seen late
+  double late_wen_days = 0;  // amount × days late
+  std::int64_t lost = 0;
+  bool operator==(const PlacerYear&) const = default;
+};
+
+// A grid of figures of one household kind at one market.
+using KindGrid = std::array<std::array<double, 23>, 3>;
 
 struct Book {
   std::uint32_t booking = 0;  // nonzero: payments are posted
@@ -121,6 +149,18 @@ struct Book {
   std::vector<std::optional<std::array<double, 2>>> farm_parts;  // by market
   std::vector<std::string> market_names;
   std::map<std::string, std::array<FarmYear, 2>> farm_years;
+
+  // Food and the population, by market name (`market_names`) and household kind name.
+  std::map<std::string, double, std::less<>> grain_totals;  // by label
+  std::map<std::string, std::map<std::string, double, std::less<>>> grain_short_by_market;
+  // Shortfalls by days before the market's next season: <= 10, <= 30, <= 90, later or none.
+  std::array<double, 4> harvest_shortfall{};
+  std::vector<std::array<double, 3>> market_grain_rows;  // by market
+  std::vector<std::int64_t> county_coin;                 // by county of the world
+  std::map<std::string, std::map<std::string, std::array<double, 4>>> per_head_table;
+  std::map<std::string, std::map<std::string, KindGrid>> kind_table;
+  std::map<std::string, std::vector<HireRow>> hire_bills;
+  std::map<std::uint64_t, PlacerYear> placer_years;
 
   // Coin flows, each entry starting at 0 when first touched.
   std::map<std::tuple<std::uint32_t, std::uint32_t, ledger::Kind>, std::int64_t> coin_flows;
@@ -210,6 +250,38 @@ struct Book {
   // `paid` 1: the farm families paid; 0: they received.
   void farm_coin(std::uint32_t market, std::uint8_t paid, ledger::Kind kind,
                  std::array<std::int64_t, 2> split);
+
+  // Grain the households of a market lacked, under "no grain in the market" or "no coin".
+  void grain_short(std::uint32_t market, std::string_view label, double amount);
+  void famine_bought(std::string_view label, double amount);
+  void grain_short_before_harvest(const world::World& world, std::int32_t day,
+                                  std::uint32_t market, double amount);
+  // Row 0 is the market's own; the rows after it go to its counties in order.
+  void market_grain(const world::World& world, std::uint32_t market,
+                    std::span<const std::array<double, 3>> rows);
+  void per_head(std::uint32_t market, std::uint32_t kind, const std::array<double, 4>& figures);
+  void kinds_add(std::uint32_t market, std::uint32_t kind, std::uint64_t row,
+                 std::uint64_t column, double amount);
+  // Per row r: totals[r] to column 2, triples[r] to columns 3 to 5.
+  void kinds_day(std::uint32_t market, std::uint32_t kind,
+                 const std::array<std::array<double, 3>, 3>& triples,
+                 const std::array<double, 3>& totals);
+  // Per farm part: slot 0 += a, slot 1 += b, slot 2 += sold in whole units, slot 3 += d.
+  void farm_grain(std::uint32_t market, std::array<std::int64_t, 2> sold,
+                  std::array<double, 2> a, std::array<double, 2> b, std::array<double, 2> d);
+  // A due the farm families paid, whole, after its split was booked by `farm_coin`.
+  void farm_due(std::uint32_t market, std::int64_t wen);
+  void farm_advance(std::uint32_t market, std::size_t part, double first, double second);
+  // The population's monthly figures of a market with farm parts: part 0 takes the first
+  // and third, part 1 the second and fourth, into slots 12 and 13.
+  void farm_month(std::uint32_t market, const std::array<double, 4>& figures);
+  void hire_bill(std::uint32_t market, std::span<const HireRow> bill);
+  // Coin paid at a county's market by travellers and the frontier's purchases.
+  void county_paid(const world::World& world, std::uint32_t market, std::int64_t wen);
+  void placed_term(std::uint16_t placer, std::int64_t due, std::int64_t paid, double rate);
+  void placed_late(std::uint16_t placer, std::int64_t amount, std::int32_t day,
+                   std::int32_t due_day);
+  void placed_loss(std::uint16_t placer, std::int64_t loss);
 };
 
 }  // namespace sim::run::accounts

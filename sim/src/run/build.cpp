@@ -37,6 +37,8 @@ Book Book::build(const world::World& world, const state::State& state, bool keep
   b.rent_holder_offset = world.roles.rentier;
   b.office_land_holder_offset = world.roles.official;
   b.farm_parts.assign(b.market_names.size(), std::nullopt);
+  b.market_grain_rows.assign(b.market_names.size(), {});
+  b.county_coin.assign(world.counties.counties.size(), 0);
 
   const holders::Holders& table = state.holders;
   const auto market_name = [&](std::size_t m) {

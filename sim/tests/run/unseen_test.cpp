@@ -3,6 +3,8 @@
 // the same save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -123,6 +125,9 @@ std::vector<std::uint8_t> play(Books books, std::optional<sim::run::accounts::Bo
       book->trade(0, Side{0, farm}, 0, -1'000'000, 14, Kind::Purchase);
       book->output(0, static_cast<std::uint8_t>(w.roles.producer), 0, 3'000'000, 1'000'000,
                    0, 200'000, 0);
+      book->grain_short_before_harvest(w, tick, 0, 1);
+      const std::array<double, 3> row{1, 0, 0};
+      book->market_grain(w, 0, std::vector<std::array<double, 3>>(3, row));
     }
   }
   EXPECT_GT(g.state.handling.next_lot, 0u);
@@ -159,6 +164,20 @@ TEST(Unseen, ABookChangesNothingInTheGame) {
     if (std::get<3>(key) == sale) sold += amount.qty;
   EXPECT_DOUBLE_EQ(sold, 1.5);
   EXPECT_FALSE(book->net.empty());
+
+  // The grain tables span the world: every market, every county, every shortfall.
+  const sim::world::World& w = sample_world();
+  ASSERT_EQ(book->market_grain_rows.size(), w.market_names.size());
+  EXPECT_EQ(book->county_coin.size(), w.counties.counties.size());
+  double short_days = 0;
+  for (double x : book->harvest_shortfall) short_days += x;
+  EXPECT_EQ(short_days, 36);
+  const auto& starts = w.counties.starts;
+  const std::size_t counties =
+      starts.size() > 1 ? std::min<std::size_t>(starts[1] - starts[0], 2) : 0;
+  double grain = 0;
+  for (const auto& r : book->market_grain_rows) grain += r[0];
+  EXPECT_EQ(grain, 36.0 * static_cast<double>(1 + counties));
 }
 
 }  // namespace t_run_unseen

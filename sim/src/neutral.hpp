@@ -1,0 +1,63 @@
+#pragma once
+// The neutral accounts: the state's holdings over a noted base, spent again, and the
+// growth of the money outside circulation, minted again.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ids.hpp"
+#include "neutral_rec.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+namespace sim::holders {
+struct Holders;
+}
+
+namespace sim::neutral {
+
+// The centre, or a circuit with its number.
+struct Place {
+  std::optional<std::uint32_t> circuit;
+  bool operator==(const Place&) const = default;
+};
+
+struct StateRow {
+  Place place;
+  ids::Area area;
+  std::int64_t coin = 0;
+  ids::Holder holder;
+  bool home = false;
+};
+
+struct Draw {
+  Place place;
+  std::int64_t amount = 0;
+  ids::Holder holder;
+  bool home = false;
+  bool operator==(const Draw&) const = default;
+};
+
+struct Placed {
+  Place place;
+  bool home = false;
+};
+
+std::optional<Placed> place_of(const holders::Holders& holders, ids::Holder h);
+// Every holder with a place, ascending.
+std::vector<StateRow> state_rows(const holders::Holders& holders);
+void note(const world::World& world, state::State& state);
+void year_start(const world::World& world, state::State& state);
+void mint_month(const world::World& world, state::State& state);
+
+// The draws that spend an area's surplus over the noted base: each row gives its share
+// of the surplus, by its gain over its base, at most the gain; largest first.
+std::vector<Draw> draws(const std::vector<StateRow>& rows,
+                        const std::vector<std::pair<std::uint32_t, std::int64_t>>& base,
+                        std::int64_t noted_total, double least);
+
+}  // namespace sim::neutral
