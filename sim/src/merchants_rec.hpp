@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ids.hpp"
+#include "merchants/agents_rec.hpp"
+#include "merchants/ventures_rec.hpp"
 #include "save/codec.hpp"
 
 namespace sim::merchants {
@@ -24,7 +26,10 @@ struct Merchants {
   std::vector<std::uint32_t> estate_holder;  // per agent slot: the estate's holder row
   TradeYear year;
   std::vector<TradeYear> past_years;
-  SIM_FIELDS(agents, ventures, operating_gain, estate_holder, year, past_years)
+  AgentRows agent_rows;      // per agent slot
+  VentureRows venture_rows;  // per venture slot
+  SIM_FIELDS(agents, ventures, operating_gain, estate_holder, year, past_years, agent_rows,
+             venture_rows)
   bool operator==(const Merchants&) const = default;
 };
 

@@ -2,10 +2,6 @@
 
 namespace sim::day::road {
 
-Status ventures(const world::World&, state::State&, derived::Derived&) { return {}; }
-
-Status border_traders(const world::World&, state::State&, derived::Derived&) { return {}; }
-
 Status remittances(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 Status arrivals(const world::World&, state::State&, derived::Derived&) { return {}; }
