@@ -45,8 +45,7 @@ void spread_by_turnover(const world::World& world, state::State& state,
 
 // Coin less what the holder's paper claims stand for; never below 0.
 std::int64_t metal(const state::State& state, ids::Holder h) {
-  std::int64_t c = state.holders.coin[h.v] - money_areas::claims::coin(state, h);
-  return std::max<std::int64_t>(0, c);
+  return money_areas::claims::coin(state, h);
 }
 
 bool worn(const world::World& world, const state::State& state, std::uint32_t row) {

@@ -71,7 +71,7 @@ std::int64_t create(state::State& state, std::optional<Accounts>& accounts, ids:
 // Takes money out of circulation from a holder; returns the wen retired.
 std::int64_t retire_value(state::State& state, std::optional<Accounts>& accounts,
                           ids::Holder holder, std::int64_t wen);
-// Retires at most the coin face of the holder's paper claims.
+// Retires at most the holder's coin that its notes do not make up.
 std::int64_t retire(state::State& state, std::optional<Accounts>& accounts, ids::Holder holder,
                     double amount);
 

@@ -16,6 +16,9 @@ void operating_gain(state::State& state, ids::Holder holder, double amount) {
   m.operating_gain[slot] += amount;
 }
 
+// The agents', ventures' and traders' records do not say where they stand yet.
+std::optional<ids::Mkt> at(const state::State&, ids::Holder) { return std::nullopt; }
+
 Status merchants_step(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::merchants

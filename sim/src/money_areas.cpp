@@ -12,6 +12,7 @@
 #include "json/read.hpp"
 #include "ledger.hpp"
 #include "money_areas/arith.hpp"
+#include "offices/sealed.hpp"
 #include "state.hpp"
 #include "world.hpp"
 
@@ -271,8 +272,11 @@ double paper::chengti_can(const world::World& world, const state::State& state, 
   auto positive = [&](std::uint32_t row) {
     return row < coin.size() ? static_cast<double>(std::max<std::int64_t>(coin[row], 0)) : 0.0;
   };
-  // The offices' sealed money in the area joins the selling side once the offices keep it.
-  if (selling) return positive(rows->treasury_purse.v) + positive(a->office_holder->v);
+  if (selling) {
+    double sum = 0;
+    for (ids::Holder h : offices::area_sealed(world, area)) sum += positive(h.v);
+    return sum + positive(rows->treasury_purse.v) + positive(a->office_holder->v);
+  }
   return positive(rows->office_copper_purse.v) + positive(world.holder_layout.treasury);
 }
 

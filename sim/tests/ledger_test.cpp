@@ -197,12 +197,14 @@ TEST_F(Ledger, CreationAndRetirementKeepTheBooksBalanced) {
   EXPECT_EQ(ledger::gaps(s), (std::vector<std::int64_t>{0, 0}));
   EXPECT_TRUE(ledger::check(s));
 
-  // retire takes at most the coin face of the holder's paper claims.
+  // retire takes at most the coin that the holder's notes do not make up: 12 of far's
+  // 107 are notes.
   s.paper_claims.add(far, 0, 0, 9, 12);
-  EXPECT_EQ(ledger::retire(s, none, far, 20), 12);
-  EXPECT_EQ(ledger::retire(s, none, b, 20), 0);
+  EXPECT_EQ(ledger::retire(s, none, far, 20), 20);
   EXPECT_EQ(ledger::retire(s, none, far, 2.5), 3);
-  EXPECT_EQ(coin(far), 92);
+  EXPECT_EQ(ledger::retire(s, none, far, 1000), 72);
+  EXPECT_EQ(coin(far), 12);
+  EXPECT_EQ(ledger::retire(s, none, a, 20), 0);  // below zero: nothing to take
   EXPECT_TRUE(ledger::check(s));
 }
 

@@ -39,6 +39,7 @@
 #include "missions.hpp"
 #include "missions/great.hpp"
 #include "money_areas.hpp"
+#include "money_areas/paper.hpp"
 #include "occasions/head.hpp"
 #include "offices.hpp"
 #include "orders.hpp"
@@ -179,7 +180,7 @@ constexpr std::array<ModuleHooks, 77> HOOKS{{
     {"farm advances", nullptr, nullptr, production::rent::advances::close_daily, kClose},
     {"landPledge", nullptr, land_pledge::close_monthly, nullptr, kClose},
     {"shiyi", nullptr, nullptr, shiyi::close_daily, kClose},
-    {"money", nullptr, nullptr, nullptr, kClose},
+    {"money", nullptr, money_areas::paper::close_monthly, nullptr, kClose},
     {"border", nullptr, nullptr, border_state::close_daily, kClose},
     {"ending", nullptr, ending::close_monthly, nullptr, kClose},
     {"letters", nullptr, letters::close_monthly, nullptr, kClose},
@@ -212,7 +213,7 @@ constexpr std::array<ModuleHooks, 77> HOOKS{{
     {"keeper", premises::keeper::yearly, nullptr, premises::keeper::daily, kConvoys},
     {"sea", nullptr, nullptr, sea::coin::merchants_daily, kMerchants},
     {"salt", nullptr, nullptr, salt::merchants_daily, kMerchants},
-    {"money", nullptr, nullptr, nullptr, kMerchants},
+    {"money", nullptr, nullptr, money_areas::paper::merchants_daily, kMerchants},
     {"border", nullptr, nullptr, border::merchants_daily, kMerchants},
     {"premises", nullptr, nullptr, premises::hold::merchants_daily, kMerchants},
     {"merchant-payroll", nullptr, nullptr, premises::people::accrue, kMerchants},

@@ -1,8 +1,17 @@
 #include "money_areas/claims.hpp"
 
+#include "core/result.hpp"
 #include "state.hpp"
 
 namespace sim::money_areas::claims {
+
+namespace {
+__extension__ typedef __int128 ClaimWide;
+}
+
+LotKey key(ids::Area area, std::int32_t term) {
+  return LotKey{area.v, static_cast<std::uint32_t>(term)};
+}
 
 void PaperClaims::add(ids::Holder holder, std::uint8_t key0, std::uint32_t key1,
                       std::int64_t value, std::int64_t face) {
@@ -13,13 +22,49 @@ void PaperClaims::add(ids::Holder holder, std::uint8_t key0, std::uint32_t key1,
                                        static_cast<std::uint64_t>(face));
 }
 
-std::int64_t coin(const state::State& state, ids::Holder holder) {
+std::vector<Held> PaperClaims::of(ids::Area area, std::int32_t term) const {
+  std::vector<Held> out;
+  const LotKey k = key(area, term);
+  for (const auto& [holder, lots] : by_holder) {
+    auto it = lots.find(k);
+    if (it != lots.end()) out.push_back(Held{holder, it->second.value, it->second.face});
+  }
+  return out;
+}
+
+std::int64_t PaperClaims::remove_face(ids::Holder holder, ids::Area area, std::int32_t term,
+                                      std::int64_t notes) {
+  auto entry = by_holder.find(holder);
+  if (entry == by_holder.end()) fatal("holder of the term");
+  auto lot_it = entry->second.find(key(area, term));
+  if (lot_it == entry->second.end()) fatal("term held");
+  Lot& lot = lot_it->second;
+  const std::int64_t coin_out =
+      lot.value == 0 ? lot.face
+                     : static_cast<std::int64_t>(ClaimWide{lot.face} * notes / lot.value);
+  lot.value = lot.value == 0 ? 0 : lot.value - notes;
+  lot.face -= coin_out;
+  if (lot.value == 0) {
+    entry->second.erase(lot_it);
+    if (entry->second.empty()) by_holder.erase(entry);
+  }
+  return coin_out;
+}
+
+std::int64_t paper_coin(const state::State& state, ids::Holder holder) {
   const auto& all = state.paper_claims.by_holder;
   auto it = all.find(holder);
   if (it == all.end()) return 0;
   std::uint64_t sum = 0;
-  for (const auto& [key, lot] : it->second) sum += static_cast<std::uint64_t>(lot.face);
+  for (const auto& [k, lot] : it->second) sum += static_cast<std::uint64_t>(lot.face);
   return static_cast<std::int64_t>(sum);
+}
+
+std::int64_t coin(const state::State& state, ids::Holder holder) {
+  const auto& table = state.holders.coin;
+  const std::int64_t held = holder.v < table.size() ? table[holder.v] : 0;
+  const std::int64_t notes = paper_coin(state, holder);
+  return held > notes ? held - notes : 0;
 }
 
 }  // namespace sim::money_areas::claims

@@ -1,26 +1,40 @@
 #pragma once
-// Paper claims that travel with coin: per holder, lots of paper money, each with its
-// value and the coin face it stands for.
+// Paper claims that travel with coin: per holder, lots of paper notes by area and term.
+// A lot's `value` is the face the notes carry; its `face` is the coin of the holder's
+// balance that they make up (the part a payment with notes hands over).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "ids.hpp"
 #include "save/codec.hpp"
 
+namespace sim::ledger {
+struct Accounts;
+}
 namespace sim::state {
 struct State;
 }
 
 namespace sim::money_areas::claims {
 
-using LotKey = std::pair<std::uint8_t, std::uint32_t>;
+using LotKey = std::pair<std::uint8_t, std::uint32_t>;  // (area, term)
 
 struct Lot {
-  std::int64_t value = 0;
-  std::int64_t face = 0;  // wen
+  std::int64_t value = 0;  // the notes' face
+  std::int64_t face = 0;   // the coin they make up
   SIM_FIELDS(value, face)
   bool operator==(const Lot&) const = default;
+};
+
+// One holder's lot of a term, as `PaperClaims::of` lists it.
+struct Held {
+  ids::Holder holder;
+  std::int64_t face = 0;  // the notes' face
+  std::int64_t coin = 0;  // the coin they make up
+  bool operator==(const Held&) const = default;
 };
 
 struct PaperClaims {
@@ -31,9 +45,21 @@ struct PaperClaims {
   // Adds to the holder's lot of that key, making the entry and the lot when missing.
   void add(ids::Holder holder, std::uint8_t key0, std::uint32_t key1, std::int64_t value,
            std::int64_t face);
+  // The lots of one term of one area, in ascending holder order.
+  std::vector<Held> of(ids::Area area, std::int32_t term) const;
+  // Takes `notes` of face out of the holder's lot and returns the coin they made up, in
+  // proportion (truncated). The lot goes when no face is left, the holder's entry when
+  // no lot is. A lot that has coin but no face gives up all its coin.
+  std::int64_t remove_face(ids::Holder holder, ids::Area area, std::int32_t term,
+                           std::int64_t notes);
 };
 
-// The sum of the coin faces of the holder's lots; 0 when it has none.
+LotKey key(ids::Area area, std::int32_t term);
+
+// The sum of the coin of the holder's lots; 0 when it has none.
+std::int64_t paper_coin(const state::State& state, ids::Holder holder);
+// The holder's coin less what its notes make up, never below 0: what it can spend, wear
+// or lose as coin.
 std::int64_t coin(const state::State& state, ids::Holder holder);
 
 }  // namespace sim::money_areas::claims

@@ -43,7 +43,6 @@ struct Row {
   std::string_view hooks;
   std::string_view slot;
 };
-// The money rows carry the paper money's hooks once it is built.
 const Row kHooks[] = {
     {"shops", "MD", "close"},          {"caoyun", "YMD", "close"},
     {"fayun", "YMD", "close"},         {"guilds", "M", "close"},
@@ -113,11 +112,8 @@ TEST(DayTables, HookRowsWithTheirHooksAndSlots) {
     if (row.yearly) hooks += 'Y';
     if (row.monthly) hooks += 'M';
     if (row.daily) hooks += 'D';
-    const bool paper = row.name == "money";  // not built yet: present or absent
     EXPECT_EQ(row.name, kHooks[i].name) << "row " << i + 1;
-    if (!paper || !hooks.empty()) {
-      EXPECT_EQ(hooks, kHooks[i].hooks) << "row " << i + 1;
-    }
+    EXPECT_EQ(hooks, kHooks[i].hooks) << "row " << i + 1;
     EXPECT_EQ(sim::day::tables::slot_name(row.slot), kHooks[i].slot) << "row " << i + 1;
   }
 }
