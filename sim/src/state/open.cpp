@@ -13,7 +13,9 @@
 #include "core/num.hpp"
 #include "counties.hpp"
 #include "court.hpp"
+#include "derived.hpp"
 #include "firm/farms.hpp"
+#include "first_rounds.hpp"
 #include "information/postings.hpp"
 #include "labour.hpp"
 #include "ledger.hpp"
@@ -143,6 +145,10 @@ Result<State> open_mission(const world::World& world, std::uint64_t seed,
   SIM_CHECK(labour::open(world, state));
   shops::counter::open(world, state);
   SIM_CHECK(pops::metal::open(world, state));
+  if (state.day == 0) {
+    derived::Derived derived = derived::Derived::rebuild(world, state);
+    first_rounds(world, state, derived);
+  }
   return state;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Room for placed capital: how much the towns' placers (gentry, officials, estates) would
+// place with each agent. The placers are not built yet: every room is empty.
+#include <cstdint>
+#include <vector>
+
+#include "ids.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+
+namespace sim::firm::capital {
+
+class Room {
+ public:
+  // The room of every town.
+  static Room make(const world::World& world, const state::State& state);
+  // Starts a town's room with that town's "house" agents.
+  void town_start(ids::Mkt town, const std::vector<ids::Id>& house_agents);
+  // What the placers would place with one agent, wen.
+  double agent(std::uint32_t slot, std::uint32_t generation, ids::Mkt home) const;
+};
+
+}  // namespace sim::firm::capital

@@ -1,0 +1,7 @@
+#include "house/names.hpp"
+
+namespace sim::house {
+
+std::string name(const state::State&, ids::HouseIx) { return {}; }
+
+}  // namespace sim::house
