@@ -1,7 +1,9 @@
 #pragma once
 // The great houses.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/result.hpp"
 #include "ids.hpp"
@@ -18,7 +20,6 @@ struct Derived;
 namespace sim::ledger {
 enum class Kind : std::uint8_t;
 }
-
 namespace sim::house {
 
 enum class Direction : std::uint8_t { Out = 0, In = 1 };
@@ -27,6 +28,15 @@ enum class Direction : std::uint8_t { Out = 0, In = 1 };
 // for money made or retired.
 void on_pay(state::State& state, ids::HouseIx house, std::optional<ids::Holder> other,
             ledger::Kind kind, std::int64_t amount, Direction direction);
+
+// Where a convoy stands and what it carries (millionths by good).
+struct ConvoyLoad {
+  ids::Mkt market;
+  std::vector<ids::Qty> cargo;
+};
+// The house's convoy at that index, or none. The houses keep no convoys yet: none.
+std::optional<ConvoyLoad> convoy_load(const state::State& state, ids::HouseIx house,
+                                      std::size_t index);
 
 // The houses' month start.
 Status month_start(const world::World& world, state::State& state, derived::Derived& derived);

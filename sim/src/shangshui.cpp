@@ -9,6 +9,11 @@ std::array<double, 3> producer_sale(const world::World&, const state::State&, id
   return {0.0, 0.0, 0.0};
 }
 
+double sale_due(const world::World&, const state::State&, ids::Mkt, ids::Good, double) {
+  // No tax until the commercial tax is built, as in a world without its record.
+  return 0;
+}
+
 Result<std::int64_t> pay(const world::World&, state::State&, derived::Derived&, ids::Holder,
                          ids::Mkt, double, bool) {
   // Nothing to pay until the commercial tax is built, as in a world without its record.

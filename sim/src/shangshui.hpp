@@ -23,6 +23,10 @@ namespace sim::shangshui {
 std::array<double, 3> producer_sale(const world::World& world, const state::State& state,
                                     ids::Mkt market, ids::Good good, double proceeds);
 
+// The sales tax due on a sale of `value` wen of the good at the market.
+double sale_due(const world::World& world, const state::State& state, ids::Mkt market,
+                ids::Good good, double value);
+
 // Pays a tax due from a holder with its dues (as a sales tax when `sales` is set, else as
 // a transit tax); returns the total wen paid or the refusal of a payment.
 Result<std::int64_t> pay(const world::World& world, state::State& state, derived::Derived& derived,
