@@ -7,4 +7,11 @@ void on_roll(const world::World& /*world*/, state::State& /*state*/, std::int32_
 
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+Result<bool> venture_before_travel(const world::World&, state::State&, derived::Derived&,
+                                   ids::Id) {
+  return false;
+}
+
+void clear_party(state::State&, ids::Id) {}
+
 }  // namespace sim::bands

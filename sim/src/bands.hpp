@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -23,5 +24,13 @@ void on_roll(const world::World& world, state::State& state, std::int32_t year,
 
 // The bands' daily close.
 Status close_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+// Whether the bands stop the venture `venture` before it travels this road hour. No band
+// is out on the roads yet, so none stops it.
+Result<bool> venture_before_travel(const world::World& world, state::State& state,
+                                   derived::Derived& derived, ids::Id venture);
+
+// The bands let go of a party that reached a market. Nothing holds a party yet.
+void clear_party(state::State& state, ids::Id party);
 
 }  // namespace sim::bands

@@ -12,3 +12,14 @@ Status year_step(const world::World&, state::State&, derived::Derived&) { return
 Status state_sales_step(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::sea
+
+namespace sim::sea {
+
+void note_landing(state::State&, std::uint32_t, ids::Mkt) {}
+
+Status land(const world::World&, state::State&, derived::Derived&, std::span<const merchants::Line>,
+            ids::Holder, ids::Mkt, bool) {
+  return {};
+}
+
+}  // namespace sim::sea

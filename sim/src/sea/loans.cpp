@@ -4,4 +4,9 @@ namespace sim::sea::loans {
 
 Status month(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+Status due(const world::World&, state::State&, derived::Derived&, std::uint32_t, bool,
+           ids::Holder) {
+  return {};
+}
+
 }  // namespace sim::sea::loans

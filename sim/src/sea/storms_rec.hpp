@@ -1,6 +1,6 @@
 #pragma once
-// The storm settings of the sea, as the world holds them. Empty until the sea module is
-// built; none when the era has no storms.
+// The storm settings of the sea, as the world holds them; none when the era has no storms.
+// The era's storm block is not read yet, so the settings stay none.
 #include <optional>
 
 #include "core/result.hpp"
@@ -12,6 +12,7 @@ struct World;
 namespace sim::sea::storms {
 
 struct Cfg {
+  double delay = 0;  // days a ship that threw cargo over stays in port
   bool operator==(const Cfg&) const = default;
 
   static Result<std::optional<Cfg>> build(const world::World& world);

@@ -1,0 +1,3 @@
+#pragma once
+// The non-player merchants' day report.
+#include "run/merchant_day_rec.hpp"

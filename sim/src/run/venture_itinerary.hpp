@@ -1,0 +1,3 @@
+#pragma once
+// The itineraries of the merchants' ventures.
+#include "run/venture_itinerary_rec.hpp"
