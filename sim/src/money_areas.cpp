@@ -113,10 +113,15 @@ double parity(const world::World& world, ids::Area area) {
   const boost::json::value* areas = world.era.if_contains("areas");
   if (!areas || !areas->is_array() || area.v >= areas->get_array().size()) return 1;
   const boost::json::value& row = areas->get_array()[area.v];
-  if (!row.is_object()) return 1;
-  const boost::json::value* p = row.get_object().if_contains("parity");
-  if (!p || !p->is_object()) return 1;
-  const boost::json::value* value = p->get_object().if_contains("value");
+  const boost::json::value* p = nullptr;
+  if (row.is_object()) p = row.get_object().if_contains("parity");
+  if (row.is_array() && row.get_array().size() > 2) p = &row.get_array()[2];
+  if (!p) return 1;
+  // Read as the configuration reads it, in either written form, so that an area's notes,
+  // views and rates all see one parity.
+  const boost::json::value* value = nullptr;
+  if (p->is_object()) value = p->get_object().if_contains("value");
+  if (p->is_array() && !p->get_array().empty()) value = &p->get_array()[0];
   if (!value || !value->is_number()) return 1;
   return value->to_number<double>();
 }

@@ -21,7 +21,7 @@ double exchange_fee_of(const world::World& world);
 // The fee a game runs with, set at opening and again on every resume: the era's "exchange"
 // record when it has one, else the world's own fee rate (worlds made without an era).
 double fee_rate(const world::World& world);
-// The area's parity against copper as its object form gives it; 1 in every other case.
+// The area's parity against copper, in object or array form; 1 when it has none.
 double parity(const world::World& world, ids::Area area);
 // The opened areas, ascending.
 std::vector<ids::Area> other_areas(const state::State& state);

@@ -12,29 +12,21 @@
 #include "day.hpp"
 #include "day/carry.hpp"
 #include "derived.hpp"
+#include "ledger.hpp"
+#include "money_areas.hpp"
 #include "era.hpp"
 #include "era/bundle.hpp"
 #include "save.hpp"
 #include "state.hpp"
 #include "state/open.hpp"
 #include "world.hpp"
+#include "sample_world.hpp"
 
 namespace t_whole_game {
 
 namespace fs = std::filesystem;
 
-const sim::world::World& sample_world() {
-  static const sim::world::World world = [] {
-    auto text = sim::era::bundle_dir(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto w = sim::world::World::build(*era);
-    if (!w) sim::fatal(w.error().message.c_str());
-    return std::move(*w);
-  }();
-  return world;
-}
+using sim::testing::sample_world;
 
 struct Game {
   sim::state::State state;
@@ -72,9 +64,9 @@ std::optional<Game> reloaded(const std::vector<std::uint8_t>& bytes, std::uint64
   return g;
 }
 
-// The bytes of a game played with that many threads: 40 days and three double-hours, a save
-// and a load, then five days on both the loaded game and the first.
-std::vector<std::uint8_t> play(std::uint64_t threads) {
+// The bytes of a game played with that many threads: `days` days and three double-hours, a
+// save and a load, then `more` days on both the loaded game and the first.
+std::vector<std::uint8_t> play(std::uint64_t threads, int days = 40, int more = 5) {
   const sim::world::World& world = sample_world();
   auto opened = sim::state::open_mission(world, 20260, {}, std::nullopt);
   if (!opened) {
@@ -84,8 +76,8 @@ std::vector<std::uint8_t> play(std::uint64_t threads) {
   Game game{std::move(*opened), {}};
   game.derived = sim::derived::Derived::rebuild(world, game.state);
   game.derived.threads = threads;
-  run_ticks(game, 40 * 12 + 3);
-  EXPECT_EQ(game.state.day, 40);
+  run_ticks(game, days * 12 + 3);
+  EXPECT_EQ(game.state.day, days);
   EXPECT_EQ(game.state.hour, 5);
   EXPECT_TRUE(sim::day::carry::take(game.state, game.derived)) << "a carry in the middle of a day";
 
@@ -104,9 +96,15 @@ std::vector<std::uint8_t> play(std::uint64_t threads) {
   again.derived.threads = threads;
   EXPECT_EQ(save(again), bytes) << "loading changes nothing";
 
-  run_ticks(game, 5 * 12);
-  run_ticks(again, 5 * 12);
-  EXPECT_EQ(again.state.day, 45);
+  run_ticks(game, more * 12);
+  run_ticks(again, more * 12);
+  EXPECT_EQ(again.state.day, days + more);
+  EXPECT_TRUE(sim::ledger::check(game.state)) << "the books balance";
+  const std::vector<sim::ids::Area> areas = sim::money_areas::other_areas(game.state);
+  EXPECT_FALSE(areas.empty()) << "the sample era has a money area after copper";
+  for (sim::ids::Area a : areas)
+    EXPECT_EQ(game.state.money.area(a)->book.size(), static_cast<std::size_t>((days + more) / 30))
+        << "one book row a month in area " << int{a.v};
   const std::vector<std::uint8_t> after = save(game);
   EXPECT_EQ(save(again), after) << threads << " threads";
   return after;
@@ -122,6 +120,14 @@ TEST(WholeGame, SavedAndLoadedGamesRunOnAlikeForAnyThreadCount) {
   const std::vector<std::uint8_t> one = play(1);
   ASSERT_FALSE(one.empty());
   const std::vector<std::uint8_t> four = play(4);
+  EXPECT_EQ(four, one);
+}
+
+// Past the first year's close: every yearly and monthly hook has run at least once.
+TEST(WholeGame, AYearAndMoreRunsAlikeForAnyThreadCount) {
+  const std::vector<std::uint8_t> one = play(1, 370, 30);
+  ASSERT_FALSE(one.empty());
+  const std::vector<std::uint8_t> four = play(4, 370, 30);
   EXPECT_EQ(four, one);
 }
 

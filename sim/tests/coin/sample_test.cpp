@@ -12,24 +12,13 @@
 #include "state.hpp"
 #include "state/open.hpp"
 #include "world.hpp"
+#include "../sample_world.hpp"
 
 namespace t_coin_sample {
 
 using sim::world::World;
 
-const World& sample_world() {
-  static const World world = [] {
-    auto text = sim::era::bundle_dir(std::filesystem::path(VANTAMERE_SOURCE_DIR) / "eras" /
-                                     "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto w = World::build(*era);
-    if (!w) sim::fatal(w.error().message.c_str());
-    return std::move(*w);
-  }();
-  return world;
-}
+using sim::testing::sample_world;
 
 TEST(CoinSample, ANewGameSettlesTheErasCoinStock) {
   const World& w = sample_world();

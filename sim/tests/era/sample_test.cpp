@@ -20,22 +20,14 @@
 #include "era/sea_trade.hpp"
 #include "era/twotax.hpp"
 #include "json/write.hpp"
+#include "../sample_world.hpp"
 
 namespace t_era_sample {
 
 using sim::era::Era;
 namespace fs = std::filesystem;
 
-const Era& sample() {
-  static const Era era = [] {
-    auto text = sim::era::bundle_dir(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto e = Era::from_bundle(*text);
-    if (!e) sim::fatal(e.error().message.c_str());
-    return std::move(*e);
-  }();
-  return era;
-}
+const Era& sample() { return sim::testing::sample_era(); }
 
 template <class T>
 T must(sim::Result<T> r) {

@@ -11,23 +11,13 @@
 #include "era/bundle.hpp"
 #include "handling.hpp"
 #include "world.hpp"
+#include "../sample_world.hpp"
 
 namespace t_handling_paths {
 
 namespace fs = std::filesystem;
 
-const sim::world::World& sample_world() {
-  static const sim::world::World world = [] {
-    auto text = sim::era::bundle_dir(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto w = sim::world::World::build(*era);
-    if (!w) sim::fatal(w.error().message.c_str());
-    return std::move(*w);
-  }();
-  return world;
-}
+using sim::testing::sample_world;
 
 TEST(TripEnds, AreTheEndsOfTheChosenWay) {
   const sim::world::World& w = sample_world();

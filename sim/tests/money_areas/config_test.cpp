@@ -186,9 +186,10 @@ TEST(MoneyCfg, FeeUnitAndParityForgiveMalformedRecords) {
            Case{R"({"exchange": {}, "money": {}})", 0, "", 1, 0},
            Case{R"({"areas": [{"id": "a"}, {"id": "b", "parity": {"value": 2.5}}]})", 0, "", 2.5,
                 2.5},
-           // Only the object form is read directly; the configuration takes either.
-           Case{R"({"areas": [{"id": "a"}, {"id": "b", "parity": [2]}]})", 0, "", 1, 2},
-           Case{R"({"areas": [{"id": "a"}, ["b", null, {"value": 3}]]})", 0, "", 1, 3},
+           // Either written form, of the parity or of the whole row, reads alike.
+           Case{R"({"areas": [{"id": "a"}, {"id": "b", "parity": [2]}]})", 0, "", 2, 2},
+           Case{R"({"areas": [{"id": "a"}, ["b", null, {"value": 3}]]})", 0, "", 3, 3},
+           Case{R"({"areas": [{"id": "a"}, ["b", null, [4]]]})", 0, "", 4, 4},
        }) {
     SCOPED_TRACE(c.era);
     sim::world::World w = world_with(c.era);

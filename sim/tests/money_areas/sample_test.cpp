@@ -8,25 +8,14 @@
 #include "money_areas.hpp"
 #include "state/open.hpp"
 #include "world.hpp"
+#include "../sample_world.hpp"
 
 namespace t_money_areas_sample {
 
 using sim::ids::Area;
 using sim::world::World;
 
-const World& sample_world() {
-  static const World world = [] {
-    auto text = sim::era::bundle_dir(std::filesystem::path(VANTAMERE_SOURCE_DIR) / "eras" /
-                                     "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto w = World::build(*era);
-    if (!w) sim::fatal(w.error().message.c_str());
-    return std::move(*w);
-  }();
-  return world;
-}
+using sim::testing::sample_world;
 
 TEST(SampleMoney, TheEraConfiguresAnIronAreaWithNotes) {
   const World& w = sample_world();

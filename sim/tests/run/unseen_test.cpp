@@ -24,6 +24,7 @@
 #include "state.hpp"
 #include "state/open.hpp"
 #include "world.hpp"
+#include "../sample_world.hpp"
 
 namespace t_run_unseen {
 
@@ -32,18 +33,7 @@ using sim::ids::Holder;
 using sim::ledger::Kind;
 using sim::run::accounts::Side;
 
-const sim::world::World& sample_world() {
-  static const sim::world::World world = [] {
-    auto text = sim::era::bundle_dir(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto w = sim::world::World::build(*era);
-    if (!w) sim::fatal(w.error().message.c_str());
-    return std::move(*w);
-  }();
-  return world;
-}
+using sim::testing::sample_world;
 
 enum class Books { None, AccountsOnly, Book };
 

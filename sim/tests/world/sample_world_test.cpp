@@ -24,31 +24,15 @@
 #include "era.hpp"
 #include "era/bundle.hpp"
 #include "world.hpp"
+#include "../sample_world.hpp"
 
 namespace t_world_sample_world {
 
 using sim::world::World;
 namespace fs = std::filesystem;
 
-const sim::era::Era& sample_era() {
-  static const sim::era::Era era = [] {
-    auto text = sim::era::bundle_dir(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto e = sim::era::Era::from_bundle(*text);
-    if (!e) sim::fatal(e.error().message.c_str());
-    return std::move(*e);
-  }();
-  return era;
-}
-
-const World& sample_world() {
-  static const World world = [] {
-    auto w = World::build(sample_era());
-    if (!w) sim::fatal(w.error().message.c_str());
-    return std::move(*w);
-  }();
-  return world;
-}
+using sim::testing::sample_era;
+using sim::testing::sample_world;
 
 // ---- comparing two values of any of the world's types ---------------------------------
 //
