@@ -1,12 +1,14 @@
 #pragma once
-// Saved records of this module. Each is an empty seam until the module itself is
-// built; the state holds it in its place so that the save layout stays in order.
+// Saved records of this module. Only the reckoning books are kept so far; the rest of
+// the module is an empty seam until it is built.
+#include "information/reckon_rec.hpp"
 #include "save/codec.hpp"
 
 namespace sim::information {
 
 struct Information {
-  SIM_NO_FIELDS()
+  reckon::Reckon reckon;
+  SIM_FIELDS(reckon)
   bool operator==(const Information&) const = default;
 };
 
