@@ -365,6 +365,8 @@ TEST_F(ExchangeOrderTest, RefusalsComeInTheirOrderAndChangeNothing) {
   for (const Case& c : cases) EXPECT_EQ(refused(c.o), c.reason) << c.o.from << "→" << c.o.to;
   houses.at.clear();
   EXPECT_EQ(refused({0, 10, 1}), "the house must be present in a town of the Iron Circuit");
+  w.extra_areas = 0;  // a world of copper alone knows no other money
+  EXPECT_EQ(refused({0, 10, 1}), "no such money area");
   EXPECT_EQ(s.holders.coin, coins);
   EXPECT_EQ(s.money.purses, purses);
   EXPECT_EQ(s.money.areas, pools);
