@@ -1,12 +1,19 @@
 #pragma once
-// Saved records of this module. Each is an empty seam until the module itself is
-// built; the state holds it in its place so that the save layout stays in order.
+// The court's saved record. Only the mint's figures are kept so far.
+#include <cstdint>
+
 #include "save/codec.hpp"
 
 namespace sim::court {
 
 struct Court {
-  SIM_NO_FIELDS()
+  double mint_budget = 0;            // wen a year
+  std::int64_t copper_stock = 0;     // the mint's copper, millionths of a jin
+  double inner_minted = 0;           // coin created for the inner treasury, a running sum
+  std::int64_t minted = 0;           // coin created, two running totals kept alike
+  std::int64_t minted_all = 0;
+  double last_copper = 0;            // last month's copper casting, wen
+  SIM_FIELDS(mint_budget, copper_stock, inner_minted, minted, minted_all, last_copper)
   bool operator==(const Court&) const = default;
 };
 

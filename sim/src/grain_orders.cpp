@@ -137,7 +137,7 @@ Status effect_price_cap(const world::World& world, state::State& state, derived:
       std::vector<double>& row = caps.emplace_back();
       for (ids::Good g : world.grains) {
         const double price = state.markets.set_price[state.markets.cell(ids::Mkt{p}, g)];
-        row.push_back(price != 0 ? price : 1);
+        row.push_back(price != 0 && !std::isnan(price) ? price : 1);
       }
     }
     order.caps = std::move(caps);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "coin/plan.hpp"
+#include "derived.hpp"
 #include "js.hpp"
 #include "ledger.hpp"
 #include "state.hpp"
@@ -193,6 +195,26 @@ Status month_plan(const world::World& world, state::State& state,
     }
   }
   return {};
+}
+
+Status month(const world::World& world, state::State& state, derived::Derived& derived) {
+  if (!world.mint) return {};
+  court::Court& record = state.court;
+  CourtMint court{record.mint_budget, record.copper_stock, record.inner_minted,
+                  record.minted,      record.minted_all,   record.last_copper};
+  MonthTerms terms;
+  terms.budget = month_budget(world, state, court);
+  SIM_TRY(const coin::Plan coin_plan, coin::Plan::from_world(world));
+  terms.stock_part = coin_plan.stock.has_value();
+  terms.mint_markets = world.mint->markets;
+  const Status cast = month_plan(world, state, derived.accounts, *world.mint, court, terms);
+  // What was cast before a refusal stays cast, and so do the figures that counted it.
+  record.copper_stock = court.copper_stock;
+  record.inner_minted = court.inner;
+  record.minted = court.created;
+  record.minted_all = court.created_all;
+  record.last_copper = court.last_copper;
+  return cast;
 }
 
 }  // namespace sim::mint

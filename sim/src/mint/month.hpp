@@ -18,6 +18,9 @@ struct State;
 namespace sim::ledger {
 struct Accounts;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::mint {
 
@@ -51,6 +54,11 @@ struct MonthTerms {
 // when the neutral mint is on.
 double month_budget(const world::World& world, const state::State& state,
                     const CourtMint& court);
+
+// The month's casting with the world's mint plan, on the court's figures, which it keeps.
+// A world without a mint plan casts nothing yet; no dated denominations are kept yet, so
+// every coin is a plain one.
+Status month(const world::World& world, state::State& state, derived::Derived& derived);
 
 // Casts with the world's mint plan.
 Status month_plan(const world::World& world, state::State& state,

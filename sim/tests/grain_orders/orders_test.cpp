@@ -143,6 +143,13 @@ TEST_F(Orders, CapValues) {
   EXPECT_EQ(cap_of(kCuiping, kRice), 0.6);
   EXPECT_EQ(cap_of(kCuiping, kMillet), 1);
 
+  // A cell whose fixed price is not a number is capped at 1.
+  s.markets.set_price[s.markets.cell(kAnle, kMillet)] = kNaN;
+  CapArg unpriced = cap_arg({"anle"}, "end", 0.1);
+  unpriced.at_quote = true;
+  ASSERT_TRUE(go::effect_price_cap(w, s, d, unpriced));
+  EXPECT_EQ(cap_of(kAnle, kMillet), 1);
+
   // A cell whose cap is not a number takes the order's value.
   s.markets.cap[s.markets.cell(kAnle, kRice)] = kNaN;
   ASSERT_TRUE(go::effect_price_cap(w, s, d, cap_arg({"anle"}, "end", 0.9)));

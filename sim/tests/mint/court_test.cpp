@@ -1,0 +1,79 @@
+// The mint's month on the court's record: the yearly budget the court opens with, and the
+// figures each month reads and keeps.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "court.hpp"
+#include "derived.hpp"
+#include "mint/month.hpp"
+#include "state.hpp"
+#include "../world/test_era.hpp"
+
+namespace t_mint_court {
+
+// A copper mint at "a" (quota 3) and an iron mint at "b" (quota 1, two wen of copper per
+// wen): yearly targets 12000 and 8000 wen.
+struct Court : ::testing::Test {
+  sim::world::World world;
+  sim::state::State state;
+  sim::derived::Derived derived;
+
+  Court() {
+    auto t = sim::testing::TestEra::small();
+    t.era["categories"].as_array().emplace_back(
+        boost::json::parse(R"({"id": "metal", "customary": ["copper", "iron"], "tier": 3})"));
+    t.goods().emplace_back(boost::json::parse(
+        R"({"id": "copper", "basePrice": 100, "weightJin": 1, "category": "metal", "normOut": 0.01, "producer": "farmers"})"));
+    t.goods().emplace_back(boost::json::parse(
+        R"({"id": "iron", "basePrice": 20, "weightJin": 1, "category": "metal", "normOut": 0.01, "producer": "landlords"})"));
+    t.province(0)["products"].as_array().emplace_back(boost::json::parse(R"({"good": "copper"})"));
+    t.province(1)["products"].as_array().emplace_back(boost::json::parse(R"({"good": "iron"})"));
+    boost::json::object& c = t.era["court"].as_object();
+    c["mint"] = boost::json::parse(
+        R"({"perYear": 12, "copper": {"jinPerString": 2, "string": 1000, "price": 100}})");
+    c["mints"] = boost::json::parse(
+        R"([{"at": "a", "quota": 3}, {"at": "b", "quota": 1, "metal": "iron", "toCopper": 2}])");
+    c["casting"] = boost::json::parse(
+        R"({"metal": 0.5, "cost": 0.8, "materials": {"copper": 0.2, "iron": 0.25}})");
+    world = t.world();
+    state.holders = sim::holders::Holders::fixed(world.holder_layout, world.area_of_market);
+    state.area_totals.resize(world.area_count());
+  }
+  std::int64_t treasury() const { return state.holders.coin[world.holder_layout.treasury]; }
+};
+
+TEST_F(Court, TheCourtOpensWithTheMintsYearlyCasting) {
+  ASSERT_TRUE(sim::court::open(world, state));
+  EXPECT_EQ(state.court.mint_budget, 20000);
+}
+
+TEST_F(Court, EachMonthCastsAMonthOfTheBudgetAndKeepsItsFigures) {
+  ASSERT_TRUE(sim::court::open(world, state));
+  // Copper for half of what the copper mint needs: 12000 / 12 wen × 2 jin a string of
+  // 1000 is 2 jin.
+  state.court.copper_stock = 1'000'000;
+  ASSERT_TRUE(sim::mint::month(world, state, derived));
+  EXPECT_EQ(state.court.copper_stock, 0);
+  // Half of the copper mint's 1000 wen and all of the iron mint's 666.67, created at once.
+  EXPECT_EQ(state.court.minted, 500 + 667);
+  EXPECT_NEAR(state.court.last_copper, 500, 0.5);
+  EXPECT_EQ(state.area_totals[0].minted, state.court.minted);
+
+  // Without copper the copper mint casts nothing; the totals run on.
+  ASSERT_TRUE(sim::mint::month(world, state, derived));
+  EXPECT_EQ(state.court.last_copper, 0);
+  EXPECT_EQ(state.court.minted, 500 + 667 + 667);
+  EXPECT_EQ(state.court.minted_all, state.court.minted);
+  EXPECT_EQ(state.area_totals[0].minted, state.court.minted);
+}
+
+TEST_F(Court, AWorldWithoutAMintPlanCastsNothing) {
+  world.mint.reset();
+  state.court.mint_budget = 12000;
+  ASSERT_TRUE(sim::mint::month(world, state, derived));
+  EXPECT_EQ(state.court.minted, 0);
+  EXPECT_EQ(treasury(), 0);
+}
+
+}  // namespace t_mint_court
