@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "border/traders.hpp"
+#include "border_rec.hpp"
 #include "derived.hpp"
 #include "firm/capital.hpp"
 #include "merchants/man_day.hpp"
@@ -67,6 +69,13 @@ merchants::Tallies search_trips(merchants::round::Terms& terms, Round& round, do
 void close(Round& round) {
   std::reverse(round.stops.begin(), round.stops.end());
   for (merchants::round::Stop& s : round.stops) s.flag = 0;
+}
+
+bool may_set_out(const border::BorderWorld& world, const border::Border& border,
+                 const border::Trader& trader) {
+  const bool at_home = !trader.round || !trader.round->outward;
+  return at_home && world.partner_at(trader.home) == trader.partner &&
+         border.open_to(trader.partner);
 }
 
 }  // namespace sim::opening_rounds
@@ -141,6 +150,20 @@ void first_rounds(const world::World& world, state::State& state, derived::Deriv
         for (std::size_t i = 0; i < added.size(); ++i) rows.tallies[i] += added[i];
         steps::close(round);
       }
+    }
+  }
+
+  if (world.border && !state.border.traders.empty()) {
+    for (std::size_t i = 0; i < state.border.traders.size(); ++i) {
+      if (!steps::may_set_out(*world.border, state.border, state.border.traders[i])) continue;
+      const auto plan = border::traders::trader_plan(world, state, derived, i, true);
+      if (!plan) continue;
+      // The journey the plan set the trader out on holds its round.
+      std::optional<border::TraderRound>& held = state.border.traders[i].round;
+      if (!held) held.emplace();
+      border::TraderRound& journey = *held;
+      border::traders::rounds::remember(journey, plan->market, state.day, plan->trip);
+      if (!journey.round.stops.empty()) journey.round.stops.front().flag = 0;
     }
   }
 
