@@ -6,11 +6,13 @@
 #include "derived.hpp"
 #include "ledger.hpp"
 #include "money_areas.hpp"
+#include "money_areas/exchange.hpp"
 #include "money_areas/paper.hpp"
 #include "state.hpp"
 
 namespace t_paper_chengti {
 
+using sim::holders::HolderKind;
 using sim::ids::Holder;
 namespace paper = sim::money_areas::paper;
 
@@ -113,6 +115,36 @@ TEST_F(Chengti, TheMerchantsDailyStepSupportsEveryAreaWithNotes) {
   ASSERT_TRUE(done) << done.error().message;
   EXPECT_EQ(coin_reserve(one), 70);
   EXPECT_EQ(coin_reserve(two), 49);
+}
+
+// Agents standing in a town of their own money area change home what their purses abroad
+// hold; one standing in a town of another area keeps it.
+TEST_F(Chengti, MerchantsAtHomeChangeTheirMoneyAbroadHome) {
+  open_pool(one, 1000, 1000);
+  auto agent_at = [&](std::uint32_t market) {
+    const Holder h = add(HolderKind::Agent, copper, 0);
+    const std::uint32_t slot = s.merchants.agents.alloc().slot;
+    auto& rows = s.merchants.agent_rows;
+    rows.home.resize(slot + 1);
+    rows.holder.resize(slot + 1);
+    rows.home[slot] = sim::ids::Mkt{static_cast<std::uint16_t>(market)};
+    rows.holder[slot] = h;
+    const auto purse = sim::money_areas::exchange::purse_in(s, h, one);
+    EXPECT_TRUE(purse && *purse != h);
+    give(*purse, 50);
+    return std::pair{h, *purse};
+  };
+  const auto [home, home_purse] = agent_at(0);   // market 0 lies in copper
+  const auto [away, away_purse] = agent_at(1);   // market 1 lies in area 1
+  auto derived = sim::derived::Derived::make_default();
+  ASSERT_TRUE(paper::merchants_daily(w, s, derived));
+  // As much as the pool's band lets through, less the changers' fee.
+  EXPECT_LT(coin(home_purse), 50);
+  EXPECT_GT(coin(home), 0);
+  EXPECT_LE(coin(home), 50 - coin(home_purse));
+  EXPECT_EQ(coin(away_purse), 50);
+  EXPECT_EQ(coin(away), 0);
+  EXPECT_TRUE(sim::ledger::check(s));
 }
 
 }  // namespace t_paper_chengti
