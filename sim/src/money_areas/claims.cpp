@@ -1,6 +1,10 @@
 #include "money_areas/claims.hpp"
 
+#include <algorithm>
+
 #include "core/result.hpp"
+#include "js.hpp"
+#include "ledger.hpp"
 #include "state.hpp"
 
 namespace sim::money_areas::claims {
@@ -65,6 +69,28 @@ std::int64_t coin(const state::State& state, ids::Holder holder) {
   const std::int64_t held = holder.v < table.size() ? table[holder.v] : 0;
   const std::int64_t notes = paper_coin(state, holder);
   return held > notes ? held - notes : 0;
+}
+
+std::int64_t pay_northwest(state::State& state, std::optional<ledger::Accounts>& accounts,
+                           ids::Holder holder, std::int64_t wanted) {
+  std::optional<NorthwestAllotment>& nw = state.paper_claims.northwest;
+  if (!nw) return 0;
+  AreaMoney* a = state.money.area(nw->area);
+  if (!a || nw->face_left <= 0) return 0;
+  auto term = std::find_if(a->terms.begin(), a->terms.end(),
+                           [&](const Term& t) { return t.term == nw->term; });
+  if (term == a->terms.end()) return 0;
+  const std::int64_t face = std::min(wanted, nw->face_left);
+  if (face <= 0 || holder.v >= state.holders.size() || state.holders.ended(holder)) return 0;
+  nw->face_left -= face;
+  term->face += face;
+  a->outstanding += face;
+  const double value = std::max(1.0, static_cast<double>(
+                                         js::round_wen(a->note_value * static_cast<double>(face))));
+  const std::int64_t made = ledger::create(state, accounts, holder, true, value);
+  const LotKey k = key(nw->area, nw->term);
+  state.paper_claims.add(holder, k.first, k.second, face, made);
+  return face;
 }
 
 }  // namespace sim::money_areas::claims

@@ -37,9 +37,19 @@ struct Held {
   bool operator==(const Held&) const = default;
 };
 
+// Notes of a coming term set aside to pay frontier deliveries.
+struct NorthwestAllotment {
+  ids::Area area;
+  std::int32_t term = 0;
+  std::int64_t face_left = 0;  // face still to be paid out
+  SIM_FIELDS(area, term, face_left)
+  bool operator==(const NorthwestAllotment&) const = default;
+};
+
 struct PaperClaims {
+  std::optional<NorthwestAllotment> northwest;
   std::map<ids::Holder, std::map<LotKey, Lot>> by_holder;
-  SIM_FIELDS(by_holder)
+  SIM_FIELDS(northwest, by_holder)
   bool operator==(const PaperClaims&) const = default;
 
   // Adds to the holder's lot of that key, making the entry and the lot when missing.
@@ -55,6 +65,11 @@ struct PaperClaims {
 };
 
 LotKey key(ids::Area area, std::int32_t term);
+
+// Pays the holder up to `wanted` of face from the northwest allotment as new notes of its
+// term at their present value; returns the face paid (0 while no allotment can pay).
+std::int64_t pay_northwest(state::State& state, std::optional<ledger::Accounts>& accounts,
+                           ids::Holder holder, std::int64_t wanted);
 
 // The sum of the coin of the holder's lots; 0 when it has none.
 std::int64_t paper_coin(const state::State& state, ids::Holder holder);

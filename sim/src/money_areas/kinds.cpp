@@ -9,7 +9,9 @@
 #include "js.hpp"
 #include "json/read.hpp"
 #include "ledger.hpp"
+#include "money_areas.hpp"
 #include "money_areas/arith.hpp"
+#include "money_areas/claims.hpp"
 #include "money_areas/exchange.hpp"
 #include "state.hpp"
 #include "world.hpp"
@@ -330,9 +332,13 @@ Status apply_paper_issue(const world::World& world, state::State& state, Act&,
   const auto a = resolve_area(world, state, arg.area);
   if (!a) return {};
   AreaMoney& m = *state.money.area(*a);
-  if (arg.issue >= 0 && m.paper_on()) m.term_issue = arg.issue;
-  // The northwest allotment of notes has no place in the paper claims' record yet, so a
-  // "northwestCeiling" sets nothing.
+  if (!m.paper_on()) return {};
+  if (arg.issue >= 0) m.term_issue = arg.issue;
+  if (arg.northwest_ceiling && *arg.northwest_ceiling > 0) {
+    const double face = *arg.northwest_ceiling * 1000.0 / parity(world, *a) * m.scale;
+    state.paper_claims.northwest =
+        claims::NorthwestAllotment{*a, m.next_term, js::round_wen(face)};
+  }
   return {};
 }
 

@@ -119,7 +119,16 @@ Status issue_term(const MoneyCfg& cfg, state::State& state, PayCtx& ctx, ids::Ar
       }
     }
   }
-  const std::int64_t fresh = std::max<std::int64_t>(0, whole - renewed);
+  std::int64_t fresh = std::max<std::int64_t>(0, whole - renewed);
+  // The allotment for this term keeps at most the new face; one for an older term lapses.
+  if (auto& nw = state.paper_claims.northwest; nw && nw->area == area) {
+    if (nw->term == number) {
+      nw->face_left = std::min(nw->face_left, fresh);
+      fresh -= nw->face_left;
+    } else {
+      nw.reset();
+    }
+  }
   if (fresh > 0) {
     const std::int64_t value =
         std::max<std::int64_t>(1, js::round_wen(a.note_value * static_cast<double>(fresh)));
@@ -427,6 +436,8 @@ void paper_repudiate(state::State& state, PayCtx& ctx, ids::Area area,
     for (const claims::Held& l : state.paper_claims.of(area, number))
       retire_notes(state, ctx, l.holder, area, number, l.face);
   }
+  if (auto& nw = state.paper_claims.northwest; nw && nw->area == area && listed(nw->term))
+    nw.reset();
   AreaMoney& b = paper_book(state, area);
   std::erase_if(b.terms, [&](const Term& t) { return listed(t.term); });
   recount(b);

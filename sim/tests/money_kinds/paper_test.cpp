@@ -5,6 +5,8 @@
 
 #include "fixture.hpp"
 #include "ledger.hpp"
+#include "js.hpp"
+#include "money_areas.hpp"
 #include "money_areas/claims.hpp"
 #include "money_areas/kinds.hpp"
 #include "state.hpp"
@@ -24,6 +26,12 @@ TEST_F(PaperKinds, PaperEffectsActOnTheResolvedAreasNotes) {
   EXPECT_EQ(a.term_issue, 7);
   ASSERT_TRUE(kinds::apply_paper_issue(w, s, act, std::nullopt, {"iron", -1, std::nullopt}, {}));
   EXPECT_EQ(a.term_issue, 7);
+  EXPECT_FALSE(s.paper_claims.northwest);
+  // A northwest ceiling sets notes of the coming term aside, in the area's own wen.
+  ASSERT_TRUE(kinds::apply_paper_issue(w, s, act, std::nullopt, {"iron", -1, 0.5}, {}));
+  const double face = 0.5 * 1000.0 / sim::money_areas::parity(w, one) * a.scale;
+  EXPECT_EQ(s.paper_claims.northwest,
+            (claims::NorthwestAllotment{one, a.next_term, sim::js::round_wen(face)}));
 
   ASSERT_TRUE(kinds::apply_paper_repudiate(w, s, act, std::nullopt, {"copper", {4}}, {}));
   ASSERT_TRUE(kinds::apply_paper_repudiate(w, s, act, std::nullopt, {"tin", {4}}, {}));

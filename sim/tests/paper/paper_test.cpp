@@ -342,4 +342,68 @@ TEST_F(Paper, TheOfficeRedeemsWhatDemandDoesNotHold) {
   EXPECT_TRUE(sim::ledger::check(s));
 }
 
+// The allotment for the coming term takes what the issue leaves free, at most its own
+// face; one for another term lapses. It pays new notes of its term while it lasts.
+TEST_F(Paper, TheNorthwestAllotmentTakesTheNewFaceAndPaysItOut) {
+  struct Case {
+    std::int32_t term;
+    std::int64_t face_left;
+    std::optional<std::int64_t> kept;  // none: cleared
+    std::int64_t treasury_face;
+  };
+  const Case cases[] = {
+      {6, 500000, 166666, 0},
+      {6, 1000, 1000, 165666},
+      {9, 1000, std::nullopt, 166666},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "term " << c.term << ", face " << c.face_left);
+    s = sim::state::State::make(w, 1);
+    open_iron(200000);  // term 6 renews 33334 of the oldest and leaves 166666 free
+    s.paper_claims.northwest = claims::NorthwestAllotment{one, c.term, c.face_left};
+    const Holder h = add(HolderKind::Purse, one, 0);
+    EXPECT_EQ(claims::pay_northwest(s, none, h, 10), 0) << "its term is not live yet";
+    s.day = 360;
+    auto d = derived_for(*this);
+    ASSERT_TRUE(paper::close_monthly(w, s, d));
+    const Holder treasury = rows(one).treasury_purse;
+    std::int64_t issued = 0;
+    for (const Held& l : lots(6))
+      if (l.holder == treasury) issued = l.face;
+    EXPECT_EQ(issued, c.treasury_face);
+    EXPECT_EQ(iron().terms.back(), (Term{6, 1023, 33334 + c.treasury_face}));
+    if (!c.kept) {
+      EXPECT_FALSE(s.paper_claims.northwest);
+      EXPECT_EQ(claims::pay_northwest(s, none, h, 10), 0);
+      continue;
+    }
+    ASSERT_TRUE(s.paper_claims.northwest);
+    EXPECT_EQ(s.paper_claims.northwest->face_left, *c.kept);
+
+    const std::int64_t before = iron().outstanding;
+    EXPECT_EQ(claims::pay_northwest(s, none, h, 600), 600);
+    const std::int64_t value = std::max<std::int64_t>(1, sim::js::round_wen(iron().note_value * 600));
+    EXPECT_EQ(coin(h), value);
+    EXPECT_EQ(lots(6).back(), (Held{h, 600, value}));
+    EXPECT_EQ(iron().outstanding, before + 600);
+    EXPECT_EQ(iron().terms.back().face, 33334 + c.treasury_face + 600);
+    EXPECT_EQ(claims::pay_northwest(s, none, h, 1000000), *c.kept - 600);
+    EXPECT_EQ(claims::pay_northwest(s, none, h, 1), 0) << "spent";
+    EXPECT_TRUE(sim::ledger::check(s));
+  }
+}
+
+TEST_F(Paper, TheAllotmentPaysNoEndedHolderAndLapsesWithItsTerm) {
+  open_iron(20);  // terms 3, 4, 5
+  s.paper_claims.northwest = claims::NorthwestAllotment{one, 5, 10};
+  const Holder h = add(HolderKind::Purse, one, 0);
+  ASSERT_TRUE(s.holders.release(h));
+  EXPECT_EQ(claims::pay_northwest(s, none, h, 5), 0);
+  EXPECT_EQ(s.paper_claims.northwest->face_left, 10);
+  paper::paper_repudiate(s, none, one, {4});
+  EXPECT_TRUE(s.paper_claims.northwest) << "another term";
+  paper::paper_repudiate(s, none, one, {5});
+  EXPECT_FALSE(s.paper_claims.northwest);
+}
+
 }  // namespace t_paper_paper
