@@ -24,6 +24,8 @@
 #include "information.hpp"
 #include "ledger.hpp"
 #include "loans.hpp"
+#include "mint/month.hpp"
+#include "neutral.hpp"
 #include "offices/remittance.hpp"
 #include "people/capability.hpp"
 #include "people/post/hours.hpp"
@@ -101,9 +103,16 @@ constexpr Call kMonthDividends[] = {
     {"dealers' dividends", court::dealers_month},
 };
 
+Status neutral_mint(const world::World& world, state::State& state, derived::Derived&) {
+  neutral::mint_month(world, state);
+  return {};
+}
+
 constexpr Call kMonthClosing[] = {
     {"court tax", court::collect_tax},
     {"vouchers", vouchers::month},
+    {"neutral mint", neutral_mint},
+    {"mint", mint::month},
     {"court bill", court::pay_bill},
     {"beliefs", belief::month},
     {"sea loans", sea::loans::month},
@@ -275,6 +284,7 @@ Status ledger_check(const world::World&, state::State& state, derived::Derived&)
 // once their records hold them.
 Status yearly(const world::World& world, state::State& state, derived::Derived& derived) {
   if (state.day % 360 != 0) return {};
+  if (state.day > 0) neutral::year_start(world, state);
   return run_calls(world, state, derived, "yearly", kYearCalls);
 }
 

@@ -35,7 +35,8 @@ std::uint8_t Trip::arrival_carriage(const world::World& world, const state::Stat
   std::uint8_t carriage = 0;
   for (const Leg& l : legs) {
     if (l.edge.i() >= world.routes.size()) continue;
-    carriage |= world.routes[l.edge.i()].mode.kind == world::Mode::road ? 1 : 2;
+    carriage = static_cast<std::uint8_t>(
+        carriage | (world.routes[l.edge.i()].mode.kind == world::Mode::road ? 1 : 2));
   }
   return carriage;
 }
