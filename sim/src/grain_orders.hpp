@@ -15,6 +15,9 @@
 #include "market_rec.hpp"
 #include "unlawful/plan_rec.hpp"
 
+namespace boost::json {
+class value;
+}
 namespace sim::world {
 struct World;
 }
@@ -47,6 +50,11 @@ struct CapArg {
   std::optional<std::string> id;
   std::optional<bool> at_quote;
 };
+
+// The effects' arguments read from their JSON (an object of the keys above, or an array of
+// the values in that order); "provinces" and "to" take one name or a list.
+Result<EmbargoArg> read_embargo(const boost::json::value& v);
+Result<CapArg> read_price_cap(const boost::json::value& v);
 
 // A failing name or date is returned and nothing changes.
 Status effect_embargo(const world::World& world, state::State& state, derived::Derived& derived,

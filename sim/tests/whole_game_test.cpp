@@ -102,6 +102,7 @@ std::vector<std::uint8_t> play(std::uint64_t threads, int days = 40, int more = 
   EXPECT_TRUE(sim::ledger::check(game.state)) << "the books balance";
   const std::vector<sim::ids::Area> areas = sim::money_areas::other_areas(game.state);
   EXPECT_FALSE(areas.empty()) << "the sample era has a money area after copper";
+  EXPECT_GT(game.state.court.minted_all, 0) << "the court's mints cast every month";
   for (sim::ids::Area a : areas)
     EXPECT_EQ(game.state.money.area(a)->book.size(), static_cast<std::size_t>((days + more) / 30))
         << "one book row a month in area " << int{a.v};
