@@ -1,5 +1,6 @@
 #pragma once
-// The court's saved record. Only the mint's figures are kept so far.
+// The court's saved record. Only the mint's figures and the month's tallies are kept so far.
+#include <array>
 #include <cstdint>
 
 #include "save/codec.hpp"
@@ -13,7 +14,9 @@ struct Court {
   std::int64_t minted = 0;           // coin created, two running totals kept alike
   std::int64_t minted_all = 0;
   double last_copper = 0;            // last month's copper casting, wen
-  SIM_FIELDS(mint_budget, copper_stock, inner_minted, minted, minted_all, last_copper)
+  std::array<double, 4> month_tallies{};  // the court's four tallies of the month
+  SIM_FIELDS(mint_budget, copper_stock, inner_minted, minted, minted_all, last_copper,
+             month_tallies)
   bool operator==(const Court&) const = default;
 };
 

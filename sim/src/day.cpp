@@ -114,6 +114,7 @@ constexpr Call kMonthClosing[] = {
     {"neutral mint", neutral_mint},
     {"mint", mint::month},
     {"court bill", court::pay_bill},
+    {"neutral state", neutral::state_month},
     {"beliefs", belief::month},
     {"sea loans", sea::loans::month},
     {"court record", court::record},

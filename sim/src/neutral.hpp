@@ -3,8 +3,11 @@
 // growth of the money outside circulation, minted again.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "core/result.hpp"
+#include "court/bill.hpp"
 #include "ids.hpp"
 #include "neutral_rec.hpp"
 
@@ -16,6 +19,9 @@ struct State;
 }
 namespace sim::holders {
 struct Holders;
+}
+namespace sim::derived {
+struct Derived;
 }
 
 namespace sim::neutral {
@@ -42,6 +48,12 @@ struct Draw {
   bool operator==(const Draw&) const = default;
 };
 
+// The court's bill of the month: an amount per fiscal head and the heads' market weights.
+struct Bill {
+  std::vector<double> by_head;
+  court::Weights weights;
+};
+
 struct Placed {
   Place place;
   bool home = false;
@@ -59,5 +71,16 @@ void mint_month(const world::World& world, state::State& state);
 std::vector<Draw> draws(const std::vector<StateRow>& rows,
                         const std::vector<std::pair<std::uint32_t, std::int64_t>>& base,
                         std::int64_t noted_total, double least);
+
+// The province and county markets of the circuit in the money area, ascending.
+std::vector<ids::Mkt> circuit_markets(const world::World& world, std::uint32_t circuit,
+                                      ids::Area area);
+
+// Spends every area's surplus over the noted base on the court's other parts, once the base
+// is noted and the state's spending is switched on.
+Status state_month(const world::World& world, state::State& state, derived::Derived& derived);
+// The spending of `state_month` for a bill already made up.
+Status spend(const world::World& world, state::State& state, derived::Derived& derived,
+             const Bill& bill, std::span<const court::OtherPart> parts);
 
 }  // namespace sim::neutral

@@ -1,12 +1,15 @@
 #pragma once
-// Saved records of this module. Each is an empty seam until the module itself is
-// built; the state holds it in its place so that the save layout stays in order.
+// The offices' saved record. Only the running total of the court's other-part spending is
+// kept so far; the state holds it in its place so that the save layout stays in order.
+#include <cstdint>
+
 #include "save/codec.hpp"
 
 namespace sim::offices {
 
 struct Offices {
-  SIM_NO_FIELDS()
+  std::int64_t other_spent = 0;  // the court's other-part spending, a running total
+  SIM_FIELDS(other_spent)
   bool operator==(const Offices&) const = default;
 };
 

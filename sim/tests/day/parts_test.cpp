@@ -20,7 +20,7 @@ const std::vector<std::string> kMonth = {
     "monthly / vault loans", "monthly / households",  "monthly / practice",
     "monthly / houses",      "monthly / premises year", "monthly / dealers' dividends",
     "monthly / court tax",   "monthly / vouchers",    "monthly / neutral mint",
-    "monthly / mint",        "monthly / court bill",
+    "monthly / mint",        "monthly / court bill",  "monthly / neutral state",
     "monthly / beliefs",     "monthly / sea loans",   "monthly / court record",
     "monthly closes"};
 const std::vector<std::string> kNoYear = {"yearly: shocks, sea year"};
