@@ -12,7 +12,6 @@
 #include "json/read.hpp"
 #include "ledger.hpp"
 #include "money_areas/arith.hpp"
-#include "offices/sealed.hpp"
 #include "state.hpp"
 #include "world.hpp"
 
@@ -266,23 +265,6 @@ Status paper::open(const world::World& world, state::State& state) {
     state.money.areas[a] = open_area(world, cfg, state, area, stock);
   }
   return {};
-}
-
-double paper::chengti_can(const world::World& world, const state::State& state, ids::Area area,
-                          bool selling) {
-  const AreaMoney* a = state.money.area(area);
-  const AreaRows* rows = state.money.rows_of(area);
-  if (!a || !rows || !a->paper_on()) return 0;
-  const auto& coin = state.holders.coin;
-  auto positive = [&](std::uint32_t row) {
-    return row < coin.size() ? static_cast<double>(std::max<std::int64_t>(coin[row], 0)) : 0.0;
-  };
-  if (selling) {
-    double sum = 0;
-    for (ids::Holder h : offices::area_sealed(world, area)) sum += positive(h.v);
-    return sum + positive(rows->treasury_purse.v) + positive(a->office_holder->v);
-  }
-  return positive(rows->office_copper_purse.v) + positive(world.holder_layout.treasury);
 }
 
 }  // namespace sim::money_areas

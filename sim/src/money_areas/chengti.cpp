@@ -115,6 +115,20 @@ Status chengti(const world::World& world, state::State& state, PayCtx& ctx, ids:
   return {};
 }
 
+double chengti_can(const world::World& world, const state::State& state, ids::Area area,
+                   bool selling) {
+  const AreaMoney* a = state.money.area(area);
+  const AreaRows* rows = state.money.rows_of(area);
+  if (!a || !rows || !a->paper_on()) return 0;
+  auto positive = [&](ids::Holder h) { return static_cast<double>(positive_coin(state, h)); };
+  if (selling) {
+    double sum = 0;
+    for (ids::Holder h : offices::area_sealed(world, area)) sum += positive(h);
+    return sum + positive(rows->treasury_purse) + positive(*a->office_holder);
+  }
+  return positive(rows->office_copper_purse) + positive(ids::Holder{world.holder_layout.treasury});
+}
+
 Status merchants_daily(const world::World& world, state::State& state, derived::Derived& derived) {
   const std::vector<ids::Area> areas = other_areas(state);
   if (areas.empty()) return {};

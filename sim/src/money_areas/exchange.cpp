@@ -154,23 +154,27 @@ Result<std::int64_t> swap_in(state::State& state, Ctx& ctx, ids::Holder payer,
   const auto& table = state.holders;
   SIM_TRY(Sides s, sides(state, table.area[payer.v], table.area[payee.v]));
   const double fee = effective_fee(state, s.area, payer, payee);
+  const SwapMove m = swap_move(s, fee, state.money.max_take, a);
+  return settle(state, ctx, s, payer, payee, m.pay, m.get, kind);
+}
+
+SwapMove swap_move(const Sides& s, double fee, double max_take, std::int64_t a) {
   const double r_in = s.r_in();
   const double r_out = s.r_out();
   const auto ad = static_cast<double>(a);
   const double out = r_out - r_in * r_out / (r_in + ad);
-  const double cap = state.money.max_take * r_out;
-  std::int64_t pay = 0;
-  std::int64_t get = 0;
+  const double cap = max_take * r_out;
+  SwapMove m;
   // A fee of 1 or more yields nothing; the yield never turns into a payment back.
   if (out <= cap) {
-    pay = a;
-    get = std::max<std::int64_t>(sat_i64(std::floor((1 - fee) * out)), 0);
+    m.pay = a;
+    m.get = std::max<std::int64_t>(sat_i64(std::floor((1 - fee) * out)), 0);
   } else {
-    get = sat_i64(std::floor((1 - fee) * cap));
-    if (get > 0) pay = std::min(a, sat_i64(std::ceil(r_in * r_out / (r_out - cap) - r_in)));
-    else get = 0;
+    m.get = sat_i64(std::floor((1 - fee) * cap));
+    if (m.get > 0) m.pay = std::min(a, sat_i64(std::ceil(r_in * r_out / (r_out - cap) - r_in)));
+    else m.get = 0;
   }
-  return settle(state, ctx, s, payer, payee, pay, get, kind);
+  return m;
 }
 
 Result<std::int64_t> swap_for_out(state::State& state, Ctx& ctx, ids::Holder payer,

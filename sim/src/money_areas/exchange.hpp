@@ -65,6 +65,13 @@ double band_room(const state::State& state, ids::Area area, bool copper_in, doub
 Result<std::int64_t> settle(state::State& state, Ctx& ctx, const Sides& sides, ids::Holder payer,
                             ids::Holder payee, std::int64_t in, std::int64_t out,
                             ledger::Kind kind);
+// What a trade paying `a` into the pool moves: the amount paid in (less than `a` when the
+// pool's cap binds) and the yield handed out after the fee; pure arithmetic.
+struct SwapMove {
+  std::int64_t pay = 0;
+  std::int64_t get = 0;
+};
+SwapMove swap_move(const Sides& sides, double fee, double max_take, std::int64_t a);
 // Spends `x` (rounded) and gives the payee what it yields; returns the amount received.
 Result<std::int64_t> swap_in(state::State& state, Ctx& ctx, ids::Holder payer,
                              ids::Holder payee, ledger::Kind kind, double x);

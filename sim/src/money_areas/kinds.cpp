@@ -101,13 +101,7 @@ Result<std::int64_t> swap_yield(const state::State& state, ids::Holder payer, id
   if (a <= 0) return std::int64_t{0};
   SIM_TRY(ex::Sides s, ex::sides(state, from, to));
   const double fee = ex::effective_fee(state, s.area, payer, payer);
-  const double r_in = s.r_in();
-  const double r_out = s.r_out();
-  const auto ad = static_cast<double>(a);
-  const double out = r_out - r_in * r_out / (r_in + ad);
-  const double cap = state.money.max_take * r_out;
-  if (out <= cap) return std::max<std::int64_t>(sat_i64(std::floor((1 - fee) * out)), 0);
-  return std::max<std::int64_t>(sat_i64(std::floor((1 - fee) * cap)), 0);
+  return ex::swap_move(s, fee, state.money.max_take, a).get;
 }
 
 const AreaCfg* cfg_row(const MoneyCfg& cfg, ids::Area a) {
