@@ -1,4 +1,9 @@
 #include "court.hpp"
+
+#include <algorithm>
+
+#include <boost/json.hpp>
+
 #include "court/plan_rec.hpp"
 #include "state.hpp"
 #include "world.hpp"
@@ -19,7 +24,25 @@ Status record(const world::World&, state::State&, derived::Derived&) { return {}
 
 namespace sim::court {
 
-Result<Plan> Plan::from_world(const world::World& /*world*/) { return Plan{}; }
+Result<Plan> Plan::from_world(const world::World& world) {
+  Plan plan;
+  // Only a list of names names the mint markets; mint records belong to the mint plan.
+  const auto* court = world.era.if_contains("court");
+  const auto* mints = court && court->is_object() ? court->as_object().if_contains("mints")
+                                                   : nullptr;
+  if (mints && mints->is_array() &&
+      std::all_of(mints->as_array().begin(), mints->as_array().end(),
+                  [](const boost::json::value& v) { return v.is_string(); })) {
+    for (const boost::json::value& v : mints->as_array()) {
+      const std::string_view name = v.as_string();
+      auto at = world.market_index.find(name);
+      if (at == world.market_index.end() || at->second.v >= world.province_count)
+        return err("{}: no province {}", "court mints", name);
+      plan.mints.push_back(at->second);
+    }
+  }
+  return plan;
+}
 
 Status post_offers(const world::World&, state::State&, derived::Derived&) { return {}; }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A small world filled by hand: three markets (two with three population classes each,
 // the third a further market in a second money area), three provinces, four goods, two
-// grains and five roads.
+// grains and five roads; a court that casts coin without a mint plan.
+#include <boost/json/object.hpp>
+
 #include "world.hpp"
 
 namespace sim::testing {
@@ -26,6 +28,11 @@ inline world::World least_world() {
   w.history.entries.resize(7);
   w.exchange_fee_rate = 0.02;
   w.day_slots = 8;
+  // Every era has a court with casting terms; the mints cast from them without a plan.
+  w.era["court"] = boost::json::object{
+      {"casting", boost::json::object{{"metal", 0.5},
+                                      {"cost", 0.8},
+                                      {"materials", boost::json::object{{"copper", 0.2}}}}}};
   return w;
 }
 

@@ -1,6 +1,8 @@
 // The court mints' plan and the casting terms.
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include "mint/plan_rec.hpp"
 
 namespace sim::mint {
@@ -13,9 +15,10 @@ const std::map<std::string, ids::Good> kGoods = {{"copper", ids::Good{4}}};
 CourtCfg court() {
   CourtCfg c;
   c.mint = MintCfg{200000, CopperCfg{3.2, 1000, 150}};
-  c.mints = {MintRow{"ezhou", 60, std::nullopt, std::nullopt},
-             MintRow{"hangzhou", 30, std::string("copper"), std::nullopt},
-             MintRow{"qinzhou", 10, std::string("iron"), 0.1}};
+  const boost::json::array mints = boost::json::parse(R"([{"at": "ezhou", "quota": 60},
+      {"at": "hangzhou", "quota": 30, "metal": "copper"},
+      {"at": "qinzhou", "quota": 10, "metal": "iron", "toCopper": 0.1}])").as_array();
+  c.mints.assign(mints.begin(), mints.end());
   c.casting.metal = 0.55;
   c.casting.work = 0.25;
   c.casting.materials = std::map<std::string, double>{{"copper", 0.45}, {"iron", 0.2}};
@@ -58,15 +61,26 @@ TEST(MintPlan, NoMintFigureNoPlan) {
   EXPECT_EQ((*plan)->copper_share, 1.0);
 }
 
+TEST(MintPlan, PlainMintNamesAreNoPlan) {
+  CourtCfg c = court();
+  c.mints.back() = "qinzhou";
+  auto plan = MintPlan::build(c, kMarkets, kGoods);
+  ASSERT_TRUE(plan) << plan.error().message;
+  EXPECT_FALSE(*plan);
+}
+
 TEST(MintPlan, Refusals) {
   auto message = [](CourtCfg c) {
     auto plan = MintPlan::build(c, kMarkets, kGoods);
     return plan ? std::string("(built)") : plan.error().message;
   };
   CourtCfg c = court();
-  c.mints[2].at = "xia";
+  c.mints[2].as_object()["at"] = "xia";
   c.casting.materials->erase("iron");
   EXPECT_EQ(message(c), "court mints: no province xia") << "markets before materials";
+  c = court();
+  c.mints[1].as_object().erase("quota");
+  EXPECT_EQ(message(c), "court mints: missing field `quota`");
   c = court();
   c.casting.materials->erase("iron");
   EXPECT_EQ(message(c), "the era's court.casting.materials: no iron");

@@ -1,13 +1,14 @@
 #pragma once
 // The court's plan: garrisons, its bill and the fiscal other parts. Only what the neutral
-// accounts read is kept so far; the plan of a world has no fiscal bill until the court's
-// purchases are built.
+// accounts and the mint read is kept so far; the plan of a world has no fiscal bill until
+// the court's purchases are built.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -30,6 +31,8 @@ struct FiscalBill {
 };
 
 struct Plan {
+  // The markets of the court's mints when the era names them plainly, in its order.
+  std::vector<ids::Mkt> mints;
   std::optional<FiscalBill> fiscal;
   bool operator==(const Plan&) const = default;
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/json/value.hpp>
+
 namespace sim::mint {
 
 struct MintRow {
@@ -83,7 +85,9 @@ struct InnerCfg {
 struct CourtCfg {
   static constexpr std::string_view kJsonName = "CourtCfg";
   std::optional<MintCfg> mint;
-  std::vector<MintRow> mints;
+  // Mint records (`MintRow`), read by the mint plan, or the plain names of the mint
+  // markets, read by the court's plan.
+  std::vector<boost::json::value> mints;
   CastingRow casting;
   std::optional<InnerCfg> inner;
   template <class F>

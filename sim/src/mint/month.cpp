@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include <boost/json.hpp>
+
 #include "coin/plan.hpp"
+#include "court/plan_rec.hpp"
+#include "json/read.hpp"
 #include "derived.hpp"
 #include "js.hpp"
 #include "ledger.hpp"
@@ -58,6 +62,16 @@ double month_budget(const world::World& world, const state::State& state,
   if (!world.settings.neutral.mint) return court.yearly_budget / 12.0;
   const auto& minted = state.neutral.minted;
   return minted.empty() ? 0.0 : static_cast<double>(minted.front());
+}
+
+Result<Casting> plain_casting(const world::World& world) {
+  const auto* court = world.era.if_contains("court");
+  const auto* row = court && court->is_object() ? court->as_object().if_contains("casting")
+                                                 : nullptr;
+  if (!row) return err("the era's court has no casting");
+  auto read = json::from_value<CastingRow>(*row);
+  if (!read) return err("the era's court.casting: {}", read.error().message);
+  return casting(*read);
 }
 
 Status month_plain(const world::World& world, state::State& state,
@@ -198,7 +212,6 @@ Status month_plan(const world::World& world, state::State& state,
 }
 
 Status month(const world::World& world, state::State& state, derived::Derived& derived) {
-  if (!world.mint) return {};
   court::Court& record = state.court;
   CourtMint court{record.mint_budget, record.copper_stock, record.inner_minted,
                   record.minted,      record.minted_all,   record.last_copper};
@@ -206,8 +219,15 @@ Status month(const world::World& world, state::State& state, derived::Derived& d
   terms.budget = month_budget(world, state, court);
   SIM_TRY(const coin::Plan coin_plan, coin::Plan::from_world(world));
   terms.stock_part = coin_plan.stock.has_value();
-  terms.mint_markets = world.mint->markets;
-  const Status cast = month_plan(world, state, derived.accounts, *world.mint, court, terms);
+  Status cast;
+  if (world.mint) {
+    cast = month_plan(world, state, derived.accounts, *world.mint, court, terms);
+  } else {
+    terms.mint_markets = world.court.mints;
+    auto casting = plain_casting(world);
+    cast = casting ? month_plain(world, state, derived.accounts, *casting, court, terms)
+                   : Status(std::move(casting).fail());
+  }
   // What was cast before a refusal stays cast, and so do the figures that counted it.
   record.copper_stock = court.copper_stock;
   record.inner_minted = court.inner;

@@ -55,9 +55,12 @@ struct MonthTerms {
 double month_budget(const world::World& world, const state::State& state,
                     const CourtMint& court);
 
-// The month's casting with the world's mint plan, on the court's figures, which it keeps.
-// A world without a mint plan casts nothing yet; no dated denominations are kept yet, so
-// every coin is a plain one.
+// The casting terms of the era's "court"."casting", for casting without a mint plan.
+Result<Casting> plain_casting(const world::World& world);
+
+// The month's casting, with the world's mint plan or else from the plain casting terms,
+// on the court's figures, which it keeps. No dated denominations are kept yet, so every
+// coin is a plain one.
 Status month(const world::World& world, state::State& state, derived::Derived& derived);
 
 // Casts with the world's mint plan.

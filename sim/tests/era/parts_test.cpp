@@ -487,9 +487,8 @@ TEST(EraPartsCourt, ReadsTheMintRecords) {
   EXPECT_EQ(c.mint->copper->price, 3.0);
   ASSERT_TRUE(c.inner);
   EXPECT_EQ(c.inner->jiaoPerYear, 2.0);
-  ASSERT_EQ(c.mints.size(), 2u);
-  EXPECT_FALSE(c.mints[0].metal || c.mints[0].to_copper);
-  EXPECT_EQ(c.mints[1].metal, "iron");
+  ASSERT_EQ(c.mints.size(), 2u) << "mint records are read by the mint plan";
+  EXPECT_TRUE(c.mints[0].is_object() && c.mints[1].is_array());
   EXPECT_EQ(c.casting.materials->at("copper"), 0.4);
 
   const Case cases[] = {
@@ -510,7 +509,6 @@ TEST(EraPartsCourt, ReadsTheMintRecords) {
       {R"({"casting": {}, "inner": {"mintShare": 0.5}})", "the era's court: missing field `jiaoPerYear`"},
       {R"({"casting": {}, "inner": [1, 2]})", "the era's court: invalid length 2, expected struct InnerCfg with 3 elements"},
       {R"({"casting": {"cost": "x"}})", "the era's court: invalid type: string \"x\", expected f64"},
-      {R"({"casting": {}, "mints": [{"quota": 1}]})", "the era's court: missing field `at`"},
   };
   for (const auto& cs : cases) EXPECT_EQ(outcome<CourtCfg>("court", cs.value), cs.outcome) << cs.value;
 }

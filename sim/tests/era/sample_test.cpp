@@ -19,6 +19,7 @@
 #include "era/rent.hpp"
 #include "era/sea_trade.hpp"
 #include "era/twotax.hpp"
+#include "json/read.hpp"
 #include "json/write.hpp"
 #include "../sample_world.hpp"
 
@@ -139,7 +140,8 @@ TEST(SampleEra, NamesResolveAndTheShapeIsAsSketched) {
     for (const auto& p : a.provinces)
       EXPECT_TRUE(p.starts_with("@") ? circuits.count(p.substr(1)) > 0 : provinces.count(p) > 0) << p;
   auto court = must(era.part<sim::mint::CourtCfg>("court"));
-  for (const auto& m : court.mints) {
+  for (const auto& v : court.mints) {
+    const auto m = must(sim::json::from_value<sim::mint::MintRow>(v));
     EXPECT_TRUE(provinces.count(m.at));
     EXPECT_TRUE(court.casting.materials->count(m.metal.value_or("copper")));
   }

@@ -19,7 +19,9 @@ struct Court : ::testing::Test {
   sim::state::State state;
   sim::derived::Derived derived;
 
-  Court() {
+  Court() { open(R"([{"at": "a", "quota": 3}, {"at": "b", "quota": 1, "metal": "iron", "toCopper": 2}])"); }
+
+  void open(const char* mints) {
     auto t = sim::testing::TestEra::small();
     t.era["categories"].as_array().emplace_back(
         boost::json::parse(R"({"id": "metal", "customary": ["copper", "iron"], "tier": 3})"));
@@ -32,8 +34,7 @@ struct Court : ::testing::Test {
     boost::json::object& c = t.era["court"].as_object();
     c["mint"] = boost::json::parse(
         R"({"perYear": 12, "copper": {"jinPerString": 2, "string": 1000, "price": 100}})");
-    c["mints"] = boost::json::parse(
-        R"([{"at": "a", "quota": 3}, {"at": "b", "quota": 1, "metal": "iron", "toCopper": 2}])");
+    c["mints"] = boost::json::parse(mints);
     c["casting"] = boost::json::parse(
         R"({"metal": 0.5, "cost": 0.8, "materials": {"copper": 0.2, "iron": 0.25}})");
     world = t.world();
@@ -68,12 +69,53 @@ TEST_F(Court, EachMonthCastsAMonthOfTheBudgetAndKeepsItsFigures) {
   EXPECT_EQ(state.area_totals[0].minted, state.court.minted);
 }
 
-TEST_F(Court, AWorldWithoutAMintPlanCastsNothing) {
-  world.mint.reset();
+TEST_F(Court, PlainMintNamesCastFromTheCastingTermsAlone) {
+  open(R"(["a", "b"])");
+  ASSERT_FALSE(world.mint);
+  EXPECT_EQ(world.court.mints, (std::vector<sim::ids::Mkt>{sim::ids::Mkt{0}, sim::ids::Mkt{1}}));
   state.court.mint_budget = 12000;
   ASSERT_TRUE(sim::mint::month(world, state, derived));
+  // A month of 1000 wen: its metal (0.5 a wen) to the copper makers of "b", the only
+  // market making copper, and its wages (the copper material, 0.2, below the 0.3 of cost
+  // over metal) in equal parts to the towns of the two mint markets.
+  EXPECT_EQ(state.court.minted, 1000);
+  EXPECT_EQ(state.court.minted_all, 1000);
+  EXPECT_EQ(state.court.last_copper, 1000);
+  auto holder = [&](std::size_t market, std::size_t cls) {
+    const auto& l = world.holder_layout;
+    return state.holders.coin[l.class_base + market * l.classes + cls];
+  };
+  const std::size_t a = world.market_index.at("a").v, b = world.market_index.at("b").v;
+  EXPECT_EQ(holder(b, world.roles.producer), 500);
+  EXPECT_EQ(holder(a, world.roles.producer), 0);
+  EXPECT_EQ(holder(a, world.roles.town), 100);
+  EXPECT_EQ(holder(b, world.roles.town), 100);
+  EXPECT_EQ(treasury(), 300);
+}
+
+TEST_F(Court, PlainCastingWithoutTermsEndsTheMonth) {
+  open(R"(["a"])");
+  state.court.mint_budget = 12000;
+  world.era["court"].as_object().erase("casting");
+  auto r = sim::mint::month(world, state, derived);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "the era's court has no casting");
+  world.era["court"].as_object()["casting"] = boost::json::parse(R"({"cost": 1})");
+  r = sim::mint::month(world, state, derived);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "the era's court.casting: no metal");
+  world.era["court"].as_object()["casting"] = boost::json::parse(R"({"cost": "x"})");
+  r = sim::mint::month(world, state, derived);
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().message.starts_with("the era's court.casting: invalid type")) << r.error().message;
   EXPECT_EQ(state.court.minted, 0);
   EXPECT_EQ(treasury(), 0);
+}
+
+TEST_F(Court, AMintNamedOutsideTheProvincesStopsTheWorld) {
+  auto t = sim::testing::TestEra::small();
+  t.era["court"].as_object()["mints"] = boost::json::parse(R"(["a", "nowhere"])");
+  EXPECT_EQ(t.outcome(), "court mints: no province nowhere");
 }
 
 }  // namespace t_mint_court
