@@ -5,6 +5,7 @@
 
 #include "core/num.hpp"
 #include "history/plan_rec.hpp"
+#include "mint/month.hpp"
 
 namespace sim::history {
 namespace {
@@ -56,5 +57,14 @@ void fold(const world::World&, state::State&) {}
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status weather_close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status news_events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
+
+}  // namespace sim::history
+
+namespace sim::history {
+
+std::vector<mint::Denomination> mint_denominations(const world::World& /*world*/,
+                                                   const state::State& /*state*/) {
+  return {};
+}
 
 }  // namespace sim::history

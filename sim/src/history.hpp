@@ -2,6 +2,7 @@
 // The era's calendar: dates written in the era data as game days.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/result.hpp"
 
@@ -13,6 +14,9 @@ struct State;
 }
 namespace sim::derived {
 struct Derived;
+}
+namespace sim::mint {
+struct Denomination;
 }
 
 namespace sim::history {
@@ -31,6 +35,11 @@ Status close_daily(const world::World& world, state::State& state, derived::Deri
 // The weather's daily close.
 Status weather_close_daily(const world::World& world, state::State& state,
                            derived::Derived& derived);
+// The denominations the mints strike this month beside plain one-wen coins. The history
+// keeps no running "mint" modifiers yet, so the list is empty: every coin is plain.
+std::vector<mint::Denomination> mint_denominations(const world::World& world,
+                                                   const state::State& state);
+
 // The history's news of the day.
 Status news_events_daily(const world::World& world, state::State& state, derived::Derived& derived);
 

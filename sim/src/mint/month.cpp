@@ -7,6 +7,7 @@
 
 #include "coin/plan.hpp"
 #include "court/plan_rec.hpp"
+#include "history.hpp"
 #include "json/read.hpp"
 #include "derived.hpp"
 #include "js.hpp"
@@ -217,6 +218,7 @@ Status month(const world::World& world, state::State& state, derived::Derived& d
                   record.minted,      record.minted_all,   record.last_copper};
   MonthTerms terms;
   terms.budget = month_budget(world, state, court);
+  terms.denominations = history::mint_denominations(world, state);
   SIM_TRY(const coin::Plan coin_plan, coin::Plan::from_world(world));
   terms.stock_part = coin_plan.stock.has_value();
   Status cast;

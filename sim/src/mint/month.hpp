@@ -59,8 +59,8 @@ double month_budget(const world::World& world, const state::State& state,
 Result<Casting> plain_casting(const world::World& world);
 
 // The month's casting, with the world's mint plan or else from the plain casting terms,
-// on the court's figures, which it keeps. No dated denominations are kept yet, so every
-// coin is a plain one.
+// on the court's figures, which it keeps; the coin is struck in the history's
+// denominations of the month.
 Status month(const world::World& world, state::State& state, derived::Derived& derived);
 
 // Casts with the world's mint plan.
