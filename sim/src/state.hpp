@@ -241,9 +241,7 @@ struct State {
   std::vector<double> premises_seasons{};  // 107
   std::vector<double> carrier_purchases{};  // 108
 
-  template <class V>
-  void visit(V& v) {
-    v(
+  SIM_FIELDS(
     format, seed, day, next_id, opening_coin, streams, holders, area_totals, commands,
     markets, production, classes, people, capacity, guilds, grain_orders, salt_year, money,
     offices, treasury, court, vouchers, coin, fiscal, twotax, caoyun, frontier, lending,
@@ -257,26 +255,7 @@ struct State {
     informing, posts, favours, tolls, crops, trade_credit, handling, land_register,
     oversight, press, save_mode, shops, firm_agents, chronicle, bands, missions,
     place_trust, labour, council, falls, terms, requests, rolls, hour, premises_seasons,
-    carrier_purchases);
-  }
-  template <class V>
-  void visit(V& v) const {
-    v(
-    format, seed, day, next_id, opening_coin, streams, holders, area_totals, commands,
-    markets, production, classes, people, capacity, guilds, grain_orders, salt_year, money,
-    offices, treasury, court, vouchers, coin, fiscal, twotax, caoyun, frontier, lending,
-    pawn, vault, changping, relief, shiyi, policies, movement, information, merchants, sea,
-    border, border_state, houses, household, agency, plans, events, history, ending,
-    letters, fayun, firm, levies, shangshui, debts, mono, family, neutral, salt_orders,
-    remittance, imports, rent_book, bands_phase, situations, commercial_merchants,
-    polity_economy, xingqing_lease, land_book, paper_claims, xingqing_due, harvests,
-    east_tea, house_numbers, xingqing_register, liao_receipts, xia_school, xingqing_signing,
-    xia_rations, xingqing_first_term, dated_entries, land_pledge, beliefs, regard, premises,
-    informing, posts, favours, tolls, crops, trade_credit, handling, land_register,
-    oversight, press, save_mode, shops, firm_agents, chronicle, bands, missions,
-    place_trust, labour, council, falls, terms, requests, rolls, hour, premises_seasons,
-    carrier_purchases);
-  }
+    carrier_purchases)
   bool operator==(const State&) const = default;
 
   // A loaded state whose clock or holder areas are out of range is refused.
