@@ -1,5 +1,7 @@
 #pragma once
 // The ending of a game.
+#include <cstdint>
+
 #include "core/result.hpp"
 
 namespace sim::world {
@@ -13,6 +15,10 @@ struct Derived;
 }
 
 namespace sim::ending {
+
+// The day that dated laws and policies are read on: today, or day 0 once the game has
+// ended in free play and does not go on.
+std::int32_t dated_day(const state::State& state);
 
 // The ending's monthly check.
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);

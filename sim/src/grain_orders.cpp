@@ -9,6 +9,7 @@
 
 #include "belief.hpp"
 #include "derived.hpp"
+#include "ending.hpp"
 #include "history.hpp"
 #include "house.hpp"
 #include "js.hpp"
@@ -65,11 +66,6 @@ const unlawful::Act* capped_act(const world::World& world) {
 }
 
 // The day an act's dated terms are read on: held at 0 in free play until the game goes on.
-std::int32_t law_day(const state::State& state) {
-  if (state.ending.free_play != 0 && state.ending.going_on == 0) return 0;
-  return state.day;
-}
-
 double grain_draw(state::State& state) {
   const std::uint32_t i = state.streams.open(state.seed, "merchants");
   return state.streams.rngs[i].next();
@@ -304,7 +300,7 @@ bool above_cap_pays(const world::World& world, const state::State& state, ids::M
                     const trading_party::ActTerms& terms, double units, double gain) {
   const unlawful::Act* act = capped_act(world);
   if (!act) return false;
-  const std::int32_t day = law_day(state);
+  const std::int32_t day = ending::dated_day(state);
   const double share = unlawful::market_share(world, state, *act, m);
   const double p = unlawful::believed_on(world, state, *act, m, terms, share);
   const double kept = gain * (1 - act->per_act(p) * act->seized);

@@ -6,6 +6,7 @@
 #include "core/num.hpp"
 #include "history/plan_rec.hpp"
 #include "mint/month.hpp"
+#include "world.hpp"
 
 namespace sim::history {
 namespace {
@@ -44,6 +45,13 @@ Result<std::int32_t> calendar_day(std::string_view text, double origin_year, dou
       static_cast<double>(day - 1) + (days_per_month * static_cast<double>(month - 1) +
                                       days_per_year * (static_cast<double>(year) - origin_year));
   return sat_i32(d);
+}
+
+Result<std::int32_t> era_day(const world::World& world, std::string_view text) {
+  if (text == "end") return sat_i32(world.settings.history.never);
+  const auto& core = world.settings.settings;
+  return calendar_day(text, static_cast<double>(world.start_year), core.days_per_year,
+                      core.days_per_month);
 }
 
 }  // namespace sim::history

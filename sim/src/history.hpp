@@ -27,6 +27,10 @@ namespace sim::history {
 Result<std::int32_t> calendar_day(std::string_view text, double origin_year, double days_per_year,
                                   double days_per_month);
 
+// A date of the era data as a game day on the world's calendar: "end" is the history's
+// never day, any other text a calendar day.
+Result<std::int32_t> era_day(const world::World& world, std::string_view text);
+
 // Folds the running modifiers into today's values.
 void fold(const world::World& world, state::State& state);
 

@@ -1,5 +1,8 @@
 #pragma once
 // State policies.
+#include <cstddef>
+#include <optional>
+
 #include "core/result.hpp"
 
 namespace sim::world {
@@ -13,6 +16,9 @@ struct Derived;
 }
 
 namespace sim::policies {
+
+// The state's recorded status of the policy: none when it was never set in this game.
+std::optional<bool> recorded(const state::State& state, std::size_t policy);
 
 // The policies' yearly close.
 Status close_yearly(const world::World& world, state::State& state, derived::Derived& derived);

@@ -6,7 +6,9 @@
 
 #include "court.hpp"
 #include "derived.hpp"
+#include "mint/copper.hpp"
 #include "mint/month.hpp"
+#include "policies/world_rec.hpp"
 #include "state.hpp"
 #include "../world/test_era.hpp"
 
@@ -21,7 +23,7 @@ struct Court : ::testing::Test {
 
   Court() { open(R"([{"at": "a", "quota": 3}, {"at": "b", "quota": 1, "metal": "iron", "toCopper": 2}])"); }
 
-  void open(const char* mints) {
+  void open(const char* mints, const char* policies = nullptr) {
     auto t = sim::testing::TestEra::small();
     t.era["categories"].as_array().emplace_back(
         boost::json::parse(R"({"id": "metal", "customary": ["copper", "iron"], "tier": 3})"));
@@ -35,6 +37,7 @@ struct Court : ::testing::Test {
     c["mint"] = boost::json::parse(
         R"({"perYear": 12, "copper": {"jinPerString": 2, "string": 1000, "price": 100}})");
     c["mints"] = boost::json::parse(mints);
+    if (policies) t.era["policies"] = boost::json::parse(policies);
     c["casting"] = boost::json::parse(
         R"({"metal": 0.5, "cost": 0.8, "materials": {"copper": 0.2, "iron": 0.25}})");
     world = t.world();
@@ -116,6 +119,78 @@ TEST_F(Court, AMintNamedOutsideTheProvincesStopsTheWorld) {
   auto t = sim::testing::TestEra::small();
   t.era["court"].as_object()["mints"] = boost::json::parse(R"(["a", "nowhere"])");
   EXPECT_EQ(t.outcome(), "court mints: no province nowhere");
+}
+
+TEST_F(Court, CopperIsBoughtForTheMintAtHomeOnTheMintsTerms) {
+  const sim::ids::Mkt a = world.market_index.at("a");
+  const auto terms = sim::mint::copper_buy(world, a);
+  ASSERT_TRUE(terms);
+  EXPECT_EQ(*terms, (sim::mint::CopperBuy{world.good_index.at("copper"), 2, 1000, 100}));
+  world.area_of_market[a.i()] = sim::ids::Area{1};
+  EXPECT_FALSE(sim::mint::copper_buy(world, a)) << "only in the home money area";
+  world.area_of_market[a.i()] = sim::ids::Area{0};
+  world.mint->copper.reset();
+  EXPECT_FALSE(sim::mint::copper_buy(world, a)) << "no copper terms";
+  world.mint.reset();
+  EXPECT_FALSE(sim::mint::copper_buy(world, a)) << "no mint plan";
+}
+
+TEST_F(Court, CopperTradeIsFreeByItsRecordElseByItsDates) {
+  EXPECT_FALSE(sim::mint::copper_free(world, state)) << "an era without policies";
+  // Day 0 is the first day of 1080; a period holds from its first day up to its last.
+  open(R"(["a"])", R"({"list": [
+      {"id": "coinExport", "name": ["钱", "coin export"], "periods": [["1080-01", "end"]]},
+      {"id": "copperTrade", "name": {"zh": "铜", "en": "copper trade"},
+       "periods": [["1080-02", "1080-03"], ["1081-01-11", "end"]]}]})");
+  ASSERT_TRUE(world.policies);
+  EXPECT_EQ(world.policies->periods[1],
+            (std::vector<std::pair<std::int32_t, std::int32_t>>{{30, 60}, {370, 1'000'000}}));
+  struct Case {
+    std::int32_t day;
+    bool free;
+  };
+  for (const Case c : {Case{29, false}, Case{30, true}, Case{59, true}, Case{60, false},
+                       Case{369, false}, Case{370, true}}) {
+    state.day = c.day;
+    EXPECT_EQ(sim::mint::copper_free(world, state), c.free) << "day " << c.day;
+  }
+  // A game ended in free play that does not go on reads its dates on day 0.
+  state.day = 45;
+  state.ending.free_play = 1;
+  EXPECT_FALSE(sim::mint::copper_free(world, state));
+  state.ending.going_on = 1;
+  EXPECT_TRUE(sim::mint::copper_free(world, state));
+  // A recorded status holds whatever the dates say; another policy's does not count.
+  state.policies.policy_states = {sim::policies::PolicyState{1, 0}};
+  EXPECT_TRUE(sim::mint::copper_free(world, state));
+  state.policies.policy_states.push_back(sim::policies::PolicyState{0, 40});
+  EXPECT_FALSE(sim::mint::copper_free(world, state));
+  state.policies.policy_states[1].reset();
+  EXPECT_TRUE(sim::mint::copper_free(world, state)) << "an unset entry falls back to the dates";
+}
+
+TEST_F(Court, PoliciesRefusedWhenTheirDatesOrListDoNotRead) {
+  struct Case {
+    const char* policies;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {R"({"list": [{"id": "x", "name": ["x", "x"], "periods": [["1080-13", "end"]]}]})",
+       "the era's policies: history: bad date 1080-13"},
+      {R"({"list": [{"id": "x", "name": ["x", "x"], "periods": [["1080-01", "later"]]}]})",
+       "the era's policies: history: bad date later"},
+      {R"({"list": [{"id": "x", "name": ["x", "x"]}]})",
+       "the era's policies: missing field `periods`"},
+      {R"({"mianyi": {}})", "the era's policies: missing field `list`"},
+  };
+  for (const Case& c : cases) {
+    auto t = sim::testing::TestEra::small();
+    t.era["policies"] = boost::json::parse(c.policies);
+    EXPECT_EQ(t.outcome(), c.outcome) << c.policies;
+  }
+  auto t = sim::testing::TestEra::small();
+  t.era["policies"] = nullptr;
+  EXPECT_EQ(t.outcome(), "(built)") << "a null part is no policies";
 }
 
 }  // namespace t_mint_court

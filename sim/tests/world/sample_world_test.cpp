@@ -23,6 +23,9 @@
 
 #include "era.hpp"
 #include "era/bundle.hpp"
+#include "mint/copper.hpp"
+#include "policies/world_rec.hpp"
+#include "state.hpp"
 #include "world.hpp"
 #include "../sample_world.hpp"
 
@@ -466,6 +469,21 @@ TEST(SampleWorld, Regions) {
   EXPECT_EQ(in(r.frontier_table, "qinzhou"), "xibian");
   EXPECT_EQ(in(r.frontier_table, "chenliu"), "jingshi");
   EXPECT_EQ(in(r.frontier_table, "suzhou"), "");
+}
+
+TEST(SampleWorld, CopperTradeIsFreeForAYearAndAHalf) {
+  const World& w = sample_world();
+  ASSERT_TRUE(w.policies);
+  const auto policy = w.policies->index_of("copperTrade");
+  ASSERT_TRUE(policy);
+  EXPECT_EQ(w.policies->periods[*policy],
+            (std::vector<std::pair<std::int32_t, std::int32_t>>{{180, 720}}));
+  sim::state::State state;
+  for (auto [day, free] : {std::pair{179, false}, {180, true}, {719, true}, {720, false}}) {
+    state.day = day;
+    EXPECT_EQ(sim::mint::copper_free(w, state), free) << "day " << day;
+  }
+  EXPECT_TRUE(sim::mint::copper_buy(w, w.market_index.at("hangzhou")));
 }
 
 }  // namespace t_world_sample_world
