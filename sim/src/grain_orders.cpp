@@ -31,14 +31,9 @@ namespace sim::grain_orders {
 
 namespace {
 
-// Until the era's last day is kept by the world, "end" means never.
-constexpr std::int32_t kEndOfEra = std::numeric_limits<std::int32_t>::max();
-
+// Absent or "end", the era's last day.
 Result<std::int32_t> until_day(const world::World& world, const std::optional<std::string>& text) {
-  if (!text || *text == "end") return kEndOfEra;
-  const auto& core = world.settings.settings;
-  return history::calendar_day(*text, static_cast<double>(world.start_year), core.days_per_year,
-                               core.days_per_month);
+  return history::era_day(world, text ? std::string_view(*text) : std::string_view("end"));
 }
 
 void lift_grain_embargo(market::Markets& grid, std::uint16_t m) {

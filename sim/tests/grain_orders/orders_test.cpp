@@ -219,7 +219,7 @@ TEST_F(Orders, EmbargoesByProvinceUntilADay) {
   empty.to = std::vector<std::string>{};
   ASSERT_TRUE(go::effect_embargo(w, s, d, empty));
   EXPECT_EQ(s.grain_orders.orders[0].id, "embargo");
-  EXPECT_EQ(s.grain_orders.orders[1].until, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(s.grain_orders.orders[1].until, 1'000'000) << "no day is the era's last day";
 
   struct Case {
     Mkt from, to;
