@@ -81,7 +81,7 @@ Status run_calls(const world::World& world, state::State& state, derived::Derive
                  std::string_view part, std::span<const Call> calls) {
   for (const Call& c : calls) {
     SIM_CHECK(c.fn(world, state, derived));
-    if (derived.log_sink) derived.log_sink(fmt::format("{} / {}", part, c.label));
+    if (derived.call_sink) derived.call_sink(fmt::format("{} / {}", part, c.label));
   }
   return {};
 }

@@ -53,6 +53,9 @@ struct Derived {
   salt::MakerPrices day_records;
   std::map<ids::Mkt, std::vector<double>> market_values;
   std::function<void(std::string_view)> log_sink;  // empty: no log
+  // Each module call of the composite day parts, as "part / call"; kept apart from the
+  // log, whose labels are fixed. Empty: not traced.
+  std::function<void(std::string_view)> call_sink;
   std::vector<orders::Applied> applied;
   market::Curves curves;
   money_areas::MoneyCfg money_cfg;

@@ -36,12 +36,12 @@ std::vector<std::string> join(std::vector<std::string> a, const std::vector<std:
 }
 
 bool watched(std::string_view label) {
-  return label.find(" / ") != std::string_view::npos || label == "yearly: shocks, sea year" ||
-         label == "monthly closes" || label == "convoys, workshops, loans" ||
-         label == "foreign markets, traders, flows";
+  return label == "yearly: shocks, sea year" || label == "monthly closes" ||
+         label == "convoys, workshops, loans" || label == "foreign markets, traders, flows";
 }
 
-// What a sink sees of these parts in the tick that enters `hour` on `day`.
+// What the log and the call trace see of these parts, in one sequence, in the tick that
+// enters `hour` on `day`.
 std::vector<std::string> seen(std::int32_t day, std::uint8_t hour) {
   const sim::world::World world = sim::testing::least_world();
   sim::state::State state = sim::state::State::make(world, 5);
@@ -52,6 +52,7 @@ std::vector<std::string> seen(std::int32_t day, std::uint8_t hour) {
   derived.log_sink = [&](std::string_view label) {
     if (watched(label)) got.emplace_back(label);
   };
+  derived.call_sink = [&](std::string_view label) { got.emplace_back(label); };
   auto r = sim::day::tick(world, state, derived);
   EXPECT_TRUE(r) << r.error().message;
   return got;

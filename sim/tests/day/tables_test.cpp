@@ -139,10 +139,8 @@ TEST(DayTables, ASinkSeesADayInTableOrder) {
   sim::state::State state = sim::state::State::make(world, 3);
   sim::derived::Derived derived = sim::derived::Derived::rebuild(world, state);
   std::vector<std::string> got;
-  // A day part's own calls ("part / call") are checked by the day parts' test.
-  derived.log_sink = [&](std::string_view label) {
-    if (label.find(" / ") == std::string_view::npos) got.emplace_back(label);
-  };
+  // The log holds the fixed labels only: the day parts' own calls go elsewhere.
+  derived.log_sink = [&](std::string_view label) { got.emplace_back(label); };
   for (int i = 0; i < 12; ++i) ASSERT_TRUE(sim::day::tick(world, state, derived)) << i;
   EXPECT_EQ(got, want);
   EXPECT_EQ(std::count_if(got.begin(), got.end(),

@@ -39,10 +39,7 @@ struct Day : ::testing::Test {
   std::vector<std::string> labels;
 
   void listen() {
-    // The day parts' own calls ("part / call") are another test's matter.
-    derived.log_sink = [this](std::string_view label) {
-      if (label.find(" / ") == std::string_view::npos) labels.emplace_back(label);
-    };
+    derived.log_sink = [this](std::string_view label) { labels.emplace_back(label); };
   }
   std::vector<double> pushed() const { return state.premises_seasons; }
 };
