@@ -60,7 +60,7 @@ const unlawful::Act* capped_act(const world::World& world) {
   return unlawful::act(world, "cappedGrain");
 }
 
-// The day an act's dated terms are read on: held at 0 in free play until the game goes on.
+// One draw of the merchants' standing stream, in [0, 1).
 double grain_draw(state::State& state) {
   const std::uint32_t i = state.streams.open(state.seed, "merchants");
   return state.streams.rngs[i].next();
@@ -128,7 +128,7 @@ Status effect_price_cap(const world::World& world, state::State& state, derived:
       std::vector<double>& row = caps.emplace_back();
       for (ids::Good g : world.grains) {
         const double price = state.markets.set_price[state.markets.cell(ids::Mkt{p}, g)];
-        row.push_back(price != 0 && !std::isnan(price) ? price : 1);
+        row.push_back(price != 0 ? price : 1);
       }
     }
     order.caps = std::move(caps);

@@ -143,12 +143,24 @@ TEST_F(Orders, CapValues) {
   EXPECT_EQ(cap_of(kCuiping, kRice), 0.6);
   EXPECT_EQ(cap_of(kCuiping, kMillet), 1);
 
-  // A cell whose fixed price is not a number is capped at 1.
+  // A fixed price that is not a number is kept as the order's value: it caps nothing, and
+  // a cap already on the cell stays.
+  s.markets.set_price[s.markets.cell(kAnle, kRice)] = 0.7;
   s.markets.set_price[s.markets.cell(kAnle, kMillet)] = kNaN;
+  s.markets.cap[s.markets.cell(kAnle, kMillet)] = 0.4;
   CapArg unpriced = cap_arg({"anle"}, "end", 0.1);
   unpriced.at_quote = true;
   ASSERT_TRUE(go::effect_price_cap(w, s, d, unpriced));
-  EXPECT_EQ(cap_of(kAnle, kMillet), 1);
+  const std::vector<double>& row = s.grain_orders.orders[2].caps->at(0);
+  ASSERT_EQ(row.size(), 2u);
+  EXPECT_EQ(row[0], 0.7);
+  EXPECT_TRUE(std::isnan(row[1]));
+  EXPECT_EQ(cap_of(kAnle, kRice), 0.7);
+  EXPECT_EQ(cap_of(kAnle, kMillet), 0.4);
+  s.markets.cap[s.markets.cell(kAnle, kMillet)] = 0;
+  go::apply(w.grains, s.markets, d.curves, s.grain_orders.orders[2]);
+  EXPECT_TRUE(std::isnan(cap_of(kAnle, kMillet)));
+  EXPECT_EQ(go::cap(s.markets, kAnle, kMillet), kInf);
 
   // A cell whose cap is not a number takes the order's value.
   s.markets.cap[s.markets.cell(kAnle, kRice)] = kNaN;
