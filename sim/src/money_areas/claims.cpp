@@ -14,10 +14,10 @@ __extension__ typedef __int128 ClaimWide;
 }
 
 LotKey key(ids::Area area, std::int32_t term) {
-  return LotKey{area.v, static_cast<std::uint32_t>(term)};
+  return LotKey{area.v, term};
 }
 
-void PaperClaims::add(ids::Holder holder, std::uint8_t key0, std::uint32_t key1,
+void PaperClaims::add(ids::Holder holder, std::uint8_t key0, std::int32_t key1,
                       std::int64_t value, std::int64_t face) {
   Lot& lot = by_holder[holder][LotKey{key0, key1}];
   lot.value = static_cast<std::int64_t>(static_cast<std::uint64_t>(lot.value) +

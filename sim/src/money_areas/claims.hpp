@@ -20,7 +20,8 @@ struct State;
 
 namespace sim::money_areas::claims {
 
-using LotKey = std::pair<std::uint8_t, std::uint32_t>;  // (area, term)
+// (area, term); terms are signed, so a term before 0 comes first.
+using LotKey = std::pair<std::uint8_t, std::int32_t>;
 
 struct Lot {
   std::int64_t value = 0;  // the notes' face
@@ -53,7 +54,7 @@ struct PaperClaims {
   bool operator==(const PaperClaims&) const = default;
 
   // Adds to the holder's lot of that key, making the entry and the lot when missing.
-  void add(ids::Holder holder, std::uint8_t key0, std::uint32_t key1, std::int64_t value,
+  void add(ids::Holder holder, std::uint8_t key0, std::int32_t key1, std::int64_t value,
            std::int64_t face);
   // The lots of one term of one area, in ascending holder order.
   std::vector<Held> of(ids::Area area, std::int32_t term) const;

@@ -224,8 +224,11 @@ Status close_area(const world::World& world, const MoneyCfg& cfg, state::State& 
       const AreaMoney& a = paper_book(state, area);
       const double live = static_cast<double>(
           std::min<std::size_t>(p->terms_out, a.terms.size()));
+      // Multiplied out from the left: grouping the era amount first rounds differently at
+      // a half.
       const std::int64_t want = sub_wrapping(
-          js::round_wen(live * era_wen(p->term_reserve, row, a)), claims::coin(state, office));
+          js::round_wen(live * p->term_reserve * 1000.0 / paper_parity(row) * a.scale),
+          claims::coin(state, office));
       if (want > 0) {
         const std::int64_t give = std::min(claims::coin(state, rows.treasury_purse), want);
         auto paid = ledger::pay_with(state, ctx, rows.treasury_purse, office, ledger::Kind::Paper,

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "fixture.hpp"
+#include "ledger.hpp"
 #include "money_areas/claims.hpp"
 #include "save/codec.hpp"
 #include "state.hpp"
@@ -27,6 +31,27 @@ TEST(PaperClaims, AddMakesAndGrowsLots) {
   auto back = sim::save::decode<sim::money_areas::claims::PaperClaims>(sim::save::encode(c));
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, c);
+}
+
+// Notes paid away go from the holder's oldest term first, terms numbered below 0 included:
+// a payment of 5 takes 5 of coin and ⌊5 × 10 ÷ 8⌋ = 6 of face from the first lot only.
+TEST(PaperClaims, PaymentsWithNotesTakeTheOldestTermFirst) {
+  using sim::money_areas::claims::Held;
+  const std::pair<std::int32_t, std::int32_t> terms[] = {{1, 2}, {-1, 0}, {-3, 5}};
+  for (const auto& [older, later] : terms) {
+    SCOPED_TRACE(testing::Message() << "terms " << older << ", " << later);
+    t_money_areas_fixture::MoneyGame g;
+    const Holder payer = g.add(sim::holders::HolderKind::Purse, g.one, 12),
+                 payee = g.add(sim::holders::HolderKind::Purse, g.one, 0);
+    auto& c = g.s.paper_claims;
+    c.add(payer, 1, later, 4, 4);
+    c.add(payer, 1, older, 10, 8);
+    auto paid = sim::ledger::pay_with(g.s, g.none, payer, payee, sim::ledger::Kind::Paper, 5, true);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(c.of(g.one, older), (std::vector<Held>{{payer, 4, 3}, {payee, 6, 5}}));
+    EXPECT_EQ(c.of(g.one, later), (std::vector<Held>{{payer, 4, 4}}));
+    EXPECT_EQ(sim::money_areas::claims::coin(g.s, payer), 0);
+  }
 }
 
 }  // namespace t_money_areas_claims

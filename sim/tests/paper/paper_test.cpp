@@ -342,6 +342,42 @@ TEST_F(Paper, TheOfficeRedeemsWhatDemandDoesNotHold) {
   EXPECT_TRUE(sim::ledger::check(s));
 }
 
+// The office's reserve is the live terms' reserve in wen of the area, rounded once from
+// the whole product: 3 × 0.2 × 1000 × 0.0725 comes to just above 43.5.
+TEST_F(Paper, TheOfficesReserveIsToppedUpToTheLiveTermsWorth) {
+  struct Case {
+    std::size_t live;
+    double term_reserve;
+    std::int64_t office_had, office_after;
+  };
+  const Case cases[] = {
+      {3, 0.2, 0, 44},
+      {3, 0.2, 10, 44},
+      {2, 0.3, 0, 44},  // 43.5 exactly
+      {3, 0.2, 50, 50},  // above the reserve: nothing taken back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.live << " terms, reserve " << c.term_reserve
+                                    << ", office " << c.office_had);
+    s = sim::state::State::make(w, 1);
+    AreaMoney& a = open_iron(20);
+    a.terms.resize(c.live);
+    a.scale = 0.0725;
+    cfg.areas[1].paper->term_reserve = c.term_reserve;
+    const Holder office = rows(one).office;
+    give(office, c.office_had - coin(office));
+    give(rows(one).treasury_purse, 1000);
+    s.day = 30;
+    auto d = derived_for(*this);
+    ASSERT_TRUE(paper::close_monthly(w, s, d));
+    EXPECT_EQ(coin(office), c.office_after);
+    EXPECT_EQ(coin(rows(one).treasury_purse), 1000 - (c.office_after - c.office_had));
+    ASSERT_EQ(iron().book.size(), 1u);
+    EXPECT_EQ(iron().book[0].reserve, c.office_after);
+    EXPECT_TRUE(sim::ledger::check(s));
+  }
+}
+
 // The allotment for the coming term takes what the issue leaves free, at most its own
 // face; one for another term lapses. It pays new notes of its term while it lasts.
 TEST_F(Paper, TheNorthwestAllotmentTakesTheNewFaceAndPaysItOut) {
