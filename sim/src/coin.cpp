@@ -200,6 +200,36 @@ Status settle_private(const world::World& world, state::State& state, ids::Area 
   return {};
 }
 
+void provisional(const world::World& world, state::State& state) {
+  auto plan = Plan::from_world(world);
+  // A stock block that does not read stops the opening in `open`.
+  if (!plan) return;
+  auto& coin = state.holders.coin;
+  if (!plan->stock) {
+    const auto& layout = world.holder_layout;
+    const auto& s = world.settings;
+    const std::size_t market_rows = std::size_t{layout.markets} + layout.other_markets;
+    if (market_rows > coin.size() ||
+        layout.class_base + std::size_t{layout.markets} * layout.classes > coin.size())
+      fatal("the provisional coin of rows the holder table lacks");
+    for (std::size_t m = 0; m < market_rows; ++m)
+      coin[m] = js::round_wen(turnover(world, m) * s.settings.market_cash_days);
+    // The classes keep no income of their own yet.
+    const double net = 0;
+    for (std::size_t i = 0; i < std::size_t{layout.markets} * layout.classes; ++i)
+      coin[layout.class_base + i] =
+          js::round_wen(net / (1 - s.settings.pops.tax_rate) * s.settings.pops.reserve_days);
+    return;
+  }
+  for (std::size_t a = 0; a < plan->areas.size(); ++a) {
+    if (!plan->areas[a].planned) continue;
+    const std::vector<std::size_t> markets =
+        province_markets_of(world, ids::Area{static_cast<std::uint8_t>(a)});
+    for (std::size_t m : markets) coin[m] = 0;
+    spread_by_turnover(world, state, markets, js::round_wen(plan->areas[a].total));
+  }
+}
+
 Status settle(const world::World& world, state::State& state, const std::vector<double>& gross) {
   Coin& rec = state.coin;
   rec = Coin{};

@@ -26,6 +26,10 @@ struct Melting;
 void take_from_markets(const world::World& world, state::State& state, std::int64_t amount,
                        std::uint32_t receiver);
 
+// Seeds the market rows, and the class rows when the era plans no stock, before the court
+// opens, so that its budget sees a coin stock; `open` settles them later.
+void provisional(const world::World& world, state::State& state);
+
 // Settles the coin stock of a new game.
 Status open(const world::World& world, state::State& state);
 

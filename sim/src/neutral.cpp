@@ -194,8 +194,11 @@ void mint_month(const world::World& world, state::State& state) {
   std::vector<std::int64_t> figures(2 * areas, 0);
   for (std::size_t a = 0; a < areas && a < state.area_totals.size(); ++a)
     figures[a] = state.area_totals[a].retired - state.area_totals[a].paper;
+  // Every market past the provinces: the places abroad and the county markets after them.
+  const std::uint64_t end =
+      std::max<std::uint64_t>(world.market_count, world.first_county() + world.county_count);
   const auto& h = state.holders;
-  for (std::uint64_t m = world.province_count; m < world.market_count && m < h.size(); ++m)
+  for (std::uint64_t m = world.province_count; m < end && m < h.size(); ++m)
     if (h.kind[m] == HolderKind::Market && h.area[m].v < areas)
       figures[areas + h.area[m].v] += h.coin[m];
   if (n.snapshot.size() == areas)

@@ -175,9 +175,11 @@ Status month_plan(const world::World& world, state::State& state,
       it->second += c.metal * ci * avg;
     }
     const double w = plan.materials[i];
-    double per_coin = rest * std::min(w, std::max(c.cost - x, 0.0));
+    // The denominations first, the plain coin last: the order of a float sum shows in the wen.
+    double per_coin = 0;
     for (const Denomination& d : terms.denominations)
       per_coin += d.share * std::min(std::max(d.cost - x * d.face, 0.0), w * d.face);
+    per_coin += rest * std::min(w, std::max(c.cost - x, 0.0));
     if (plan.markets[i].v < costs.size()) costs[plan.markets[i].v] += per_coin * ci;
     if (is_copper(i)) month_copper += ci;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/json.hpp>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "coin.hpp"
 #include "coin/plan.hpp"
 #include "derived.hpp"
+#include "js.hpp"
 #include "ledger.hpp"
 #include "money_areas/claims.hpp"
 #include "state.hpp"
@@ -134,6 +136,36 @@ TEST(CoinStock, NorthwestCoinGoesToItsCircuitsMarketsOrElseToAllByTurnover) {
     EXPECT_EQ(g.coin(0) + g.coin(1), all) << c.circuits;
     const std::int64_t rest = all - c.market1_extra;
     EXPECT_NEAR(static_cast<double>(g.coin(1) - c.market1_extra), rest * 0.25, 0.5) << c.circuits;
+  }
+}
+
+TEST(CoinStock, ProvisionalCoinSeedsTheMarketsBeforeTheCourtOpens) {
+  struct Case {
+    std::string what;
+    std::string stock;
+    std::array<std::int64_t, 3> markets;
+    std::int64_t classes;  // every class row's coin after
+  };
+  const double days = CoinGame("null").w.settings.settings.market_cash_days;
+  auto cash = [&](double turnover) { return sim::js::round_wen(turnover * days); };
+  const Case cases[] = {
+      // Every market holds its days of turnover; the classes keep what their income gives,
+      // none while they have none.
+      {"no stock plan", "null", {cash(300), cash(100), cash(50)}, 0},
+      // The area's whole coin over its province markets by turnover, 3 : 1; the market
+      // abroad and the classes are left alone.
+      {"a stock plan", stock_with(20), {15000, 5000, 9}, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CoinGame g(c.stock);
+    const auto& l = g.w.holder_layout;
+    for (std::uint32_t r = 0; r < l.class_base + l.markets * l.classes; ++r) g.coin(r) = 9;
+    sim::coin::provisional(g.w, g.s);
+    EXPECT_EQ((std::array<std::int64_t, 3>{g.coin(0), g.coin(1), g.coin(2)}), c.markets);
+    for (std::uint32_t m = 0; m < l.markets; ++m)
+      for (std::uint32_t k = 0; k < l.classes; ++k) EXPECT_EQ(g.class_coin(m, k), c.classes);
+    EXPECT_TRUE(g.s.coin.market_days.empty()) << "the record waits for the opening";
   }
 }
 

@@ -121,6 +121,15 @@ TEST(MintMonth, DenominationsRaiseTheMetalAndCostEachCoin) {
   EXPECT_EQ(f.treasury(), 1000 - 1650 - 1100 - 610);
 }
 
+TEST(MintMonth, ACoinsCostAddsTheDenominationsBeforeThePlainCoin) {
+  Fixture f(false);
+  // A denomination of vast face costs a's coin 1e16 wen; the small piece's 1 and the plain
+  // coin's 0.05 each vanish when added to that, but not when first added to each other.
+  ASSERT_TRUE(f.cast(terms(1, {{0.5, 12, 10}, {0.25, 1.5e17, 2e17}})));
+  EXPECT_EQ(f.town(f.a), 6'000'000'000'000'000);  // 0.6 of a coin at 1e16
+  EXPECT_EQ(f.town(f.b), 5'000'000'000'000'001);
+}
+
 TEST(MintMonth, CopperMintsCastAsFarAsTheCopperStockReaches) {
   // Need 0.6 * 1000 * 2 / 1000 = 1.2 jin of copper. Under the terms the copper costs
   // 2 * 100 / 1000 = 0.2 a wen, bought by the provinces, not at the month.

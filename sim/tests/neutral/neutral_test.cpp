@@ -157,6 +157,30 @@ TEST(Neutral, MintGrowsWithMoneyOutsideAndCarriesAFall) {
   EXPECT_EQ(n, before);
 }
 
+TEST(Neutral, MintMeasuresTheCoinOfThePlacesAbroadAndOfTheCountyMarkets) {
+  // Market 0 a province, 1 abroad, 2 the market of the one county.
+  world::World world;
+  world.settings.neutral.mint = true;
+  world.province_count = 1;
+  world.market_count = 2;
+  world.county_count = 1;
+  world.counties.first_county = 2;
+  state::State state;
+  for (std::uint32_t m = 0; m < 3; ++m) state.holders.push(HolderKind::Market, Area{0}, {}, m);
+  const Holder treasury = state.holders.push(HolderKind::Treasury, Area{0}, {}, 0);
+  state.area_totals.resize(1);
+  auto& coin = state.holders.coin;
+  coin = {1000, 20, 300, 5000};
+  mint_month(world, state);
+  EXPECT_EQ(state.neutral.snapshot, (std::vector<std::int64_t>{0, 320}));
+  coin[0] += 999;
+  coin[treasury.v] += 999;
+  coin[1] += 5;
+  coin[2] += 50;
+  mint_month(world, state);
+  EXPECT_EQ(state.neutral.minted, (std::vector<std::int64_t>{55}));
+}
+
 TEST(Neutral, YearStartClosesYearsAndNotesTheBaseOnce) {
   Small s;
   auto& n = s.state.neutral;
