@@ -73,7 +73,9 @@ void close(Round& round) {
 
 bool may_set_out(const border::BorderWorld& world, const border::Border& border,
                  const border::Trader& trader) {
-  const bool at_home = !trader.round || !trader.round->outward;
+  // A trader's round is made with its first journey; one that has it is not setting out
+  // for the first time.
+  const bool at_home = !trader.round;
   return at_home && world.partner_at(trader.home) == trader.partner &&
          border.open_to(trader.partner);
 }

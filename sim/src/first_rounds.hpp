@@ -75,8 +75,8 @@ merchants::Tallies search_trips(merchants::round::Terms& terms, merchants::round
 // Ends a round's planning: its stops in reverse order, every stop's flag cleared.
 void close(merchants::round::Round& round);
 
-// Whether a border trader may set out on its first journey: it is at home, its home is a
-// border market of its own country, and that country's border is open.
+// Whether a border trader may set out on its first journey: it is at home with no round
+// yet, its home is a border market of its own country, and that country's border is open.
 bool may_set_out(const border::BorderWorld& world, const border::Border& border,
                  const border::Trader& trader);
 

@@ -167,7 +167,9 @@ Status wreck(const world::World& world, state::State& state, derived::Derived& d
   SIM_CHECK(merchants::trade::lose_on_road(world, state, derived, id));
   Venture& w = state.merchants.venture_rows.rows[id.slot];
   if (w.cash > 0) {
-    ledger::retire_value(state, derived.accounts, w.purse, w.cash);
+    // Never more than the purse still holds, so a purse short of the venture's figure
+    // is emptied rather than driven below zero.
+    ledger::retire(state, derived.accounts, w.purse, static_cast<double>(w.cash));
     w.cash = 0;
   }
   SIM_CHECK(sea::loans::due(world, state, derived, w.number, false, w.purse));

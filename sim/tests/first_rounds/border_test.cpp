@@ -39,11 +39,11 @@ TEST(FirstRoundsBorder, OnlyATraderAtHomeInItsOwnOpenBorderMarketSetsOut) {
     if (c.journey) t.round = sim::border::TraderRound{sim::border::Outward{}, {}};
     EXPECT_EQ(sim::opening_rounds::may_set_out(world, border, t), c.want) << c.what;
   }
-  // Back home between journeys, with its round kept.
+  // Back home between journeys: its round was begun with an earlier journey.
   sim::border::Trader back;
   back.home = Mkt{1};
   back.round = sim::border::TraderRound{};
-  EXPECT_TRUE(sim::opening_rounds::may_set_out(world, border, back));
+  EXPECT_FALSE(sim::opening_rounds::may_set_out(world, border, back));
 }
 
 }  // namespace t_first_rounds_border

@@ -268,6 +268,40 @@ TEST_F(Crossing, AWreckIsDecidedByOneDrawAgainstTheLegsRiskRaisedByADangerAndSca
   }
 }
 
+TEST_F(Crossing, AWreckTakesTheVenturesCoinOutOfItsPurseButNeverMoreThanThePurseHolds) {
+  struct Case {
+    const char* name;
+    std::int64_t held;     // in the venture's purse
+    std::int64_t carried;  // the venture's own figure
+    std::int64_t left;
+    std::int64_t retired;
+  };
+  const Case cases[] = {
+      {"the purse holds more", 800, 500, 300, 500},
+      {"the purse holds just that", 500, 500, 0, 500},
+      {"the purse holds less", 300, 500, 0, 300},
+      {"the purse is empty", 0, 500, 0, 0},
+  };
+  hazardous(3, 1.0);  // every draw wrecks
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.merchants = {};
+    state.sea.voyages.clear();
+    Id id = ship();
+    const sim::ids::Holder purse = state.holders.alloc(sim::holders::HolderKind::Venture,
+                                                       sim::ids::Area{0}, std::nullopt, id.slot);
+    state.holders.coin[purse.v] = c.held;
+    row(id).purse = purse;
+    row(id).cash = c.carried;
+    const std::int64_t retired_before = state.area_totals[0].retired;
+    steps(1);
+    ASSERT_EQ(row(id).trip.kind, Kind::none);
+    EXPECT_EQ(state.holders.coin[purse.v], c.left);
+    EXPECT_EQ(state.area_totals[0].retired - retired_before, c.retired);
+    EXPECT_EQ(row(id).cash, 0);
+  }
+}
+
 TEST_F(Crossing, AShipCarryingNeitherCoinNorCargoIsNeverWrecked) {
   hazardous(3, 1.0);
   Id id = ship();
