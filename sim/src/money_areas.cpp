@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include "coin/plan.hpp"
 #include "core/num.hpp"
 #include "core/numtext.hpp"
 #include "js.hpp"
@@ -258,10 +259,14 @@ Status paper::open(const world::World& world, state::State& state) {
   SIM_TRY(MoneyCfg cfg, MoneyCfg::parse(world));
   state.money.areas.assign(world.area_count(), std::nullopt);
   if (world.area_count() < 2) return {};
+  SIM_TRY(const coin::Plan plan, coin::Plan::from_world(world));
   const std::vector<std::int64_t> held = ledger::area_money(state);
   for (std::size_t a = 1; a < world.area_count(); ++a) {
     const ids::Area area{static_cast<std::uint8_t>(a)};
-    const double stock = a < held.size() ? static_cast<double>(held[a]) : 0.0;
+    // A planned area opens with the plan's coin, whatever the holders hold by then.
+    const bool planned = a < plan.areas.size() && plan.areas[a].planned;
+    const double stock = planned ? plan.areas[a].total
+                                 : a < held.size() ? static_cast<double>(held[a]) : 0.0;
     state.money.areas[a] = open_area(world, cfg, state, area, stock);
   }
   return {};

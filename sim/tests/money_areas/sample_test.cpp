@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "era.hpp"
+#include "coin/plan.hpp"
 #include "era/bundle.hpp"
 #include "money_areas.hpp"
 #include "state/open.hpp"
@@ -55,6 +56,20 @@ TEST(SampleMoney, ANewGameOpensTheIronAreasNotes) {
   // Paper money's opening dates the next issue a term after the last one.
   EXPECT_EQ(iron->next_term, 28);
   EXPECT_EQ(iron->next_issue_day, 360);
+}
+
+TEST(SampleMoney, APlannedAreaOpensWithThePlansCoin) {
+  const World& w = sample_world();
+  auto plan = sim::coin::Plan::from_world(w);
+  ASSERT_TRUE(plan) << plan.error().message;
+  ASSERT_TRUE(plan->areas.size() > 1 && plan->areas[1].planned);
+  auto opened = sim::state::open_mission(w, 7, sim::house::open::Opening{}, std::nullopt);
+  ASSERT_TRUE(opened) << opened.error().message;
+  auto cfg = sim::money_areas::MoneyCfg::parse(w);
+  ASSERT_TRUE(cfg) << cfg.error().message;
+  const auto& row = cfg->areas[1];
+  const double era_wen = (row.money->coin + row.money->paper) * 1000.0 / row.parity->value;
+  EXPECT_DOUBLE_EQ(opened->money.area(Area{1})->scale * era_wen, plan->areas[1].total);
 }
 
 }  // namespace t_money_areas_sample
