@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include "coin.hpp"
 #include "court/plan_rec.hpp"
 #include "state.hpp"
 #include "world.hpp"
@@ -11,6 +12,8 @@
 namespace sim::court {
 
 Status open(const world::World& world, state::State& state) {
+  // The court's budget is reckoned on a coin stock laid out provisionally.
+  coin::provisional(world, state);
   // The mints' yearly casting is the court's mint budget.
   state.court.mint_budget = world.mint ? world.mint->total : 0.0;
   return {};

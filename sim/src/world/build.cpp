@@ -555,7 +555,11 @@ Result<World> build(const era::Era& era, const settings::Settings& settings) {
   w.news = paths::NewsTables::build(core, M, P, w.circuit_of, w.routes, w.route_link_starts,
                                     w.route_links);
   SIM_TRY(mint::CourtCfg court, era.part<mint::CourtCfg>("court"));
-  SIM_TRY(w.mint, mint::MintPlan::build(court, markets, good_ids));
+  // Mints stand in the realm's provinces only.
+  std::map<std::string, ids::Mkt> provinces_by_id;
+  for (const auto& [id, m] : markets)
+    if (m.i() < P) provinces_by_id.emplace(id, m);
+  SIM_TRY(w.mint, mint::MintPlan::build(court, provinces_by_id, good_ids));
   SIM_TRY(w.counties, counties::CountyWorld::build(era.counties, markets, P, M, w.class_ids));
   if (M + w.counties.counties.size() > std::numeric_limits<ids::Mkt::rep>::max())
     return err("more than 65,535 markets");

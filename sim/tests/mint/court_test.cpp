@@ -48,8 +48,12 @@ struct Court : ::testing::Test {
 };
 
 TEST_F(Court, TheCourtOpensWithTheMintsYearlyCasting) {
+  ASSERT_EQ(state.holders.coin[0] + state.holders.coin[1], 0);
   ASSERT_TRUE(sim::court::open(world, state));
   EXPECT_EQ(state.court.mint_budget, 20000);
+  // It opens on a coin stock laid out provisionally: the markets hold their cash days.
+  EXPECT_GT(state.holders.coin[0], 0);
+  EXPECT_GT(state.holders.coin[1], 0);
 }
 
 TEST_F(Court, EachMonthCastsAMonthOfTheBudgetAndKeepsItsFigures) {
@@ -119,6 +123,14 @@ TEST_F(Court, AMintNamedOutsideTheProvincesStopsTheWorld) {
   auto t = sim::testing::TestEra::small();
   t.era["court"].as_object()["mints"] = boost::json::parse(R"(["a", "nowhere"])");
   EXPECT_EQ(t.outcome(), "court mints: no province nowhere");
+  // A place abroad is a market but no province, for plain names and mint records alike.
+  t.add_foreign("champa", boost::json::parse(R"({"id": "champa", "name": ["占", "champa"],
+      "marker": {"lon": 100, "lat": 10}, "startCash": 5000})"));
+  t.era["court"].as_object()["mints"] = boost::json::parse(R"(["a", "champa"])");
+  EXPECT_EQ(t.outcome(), "court mints: no province champa");
+  t.era["court"].as_object()["mint"] = boost::json::parse(R"({"perYear": 12})");
+  t.era["court"].as_object()["mints"] = boost::json::parse(R"([{"at": "champa", "quota": 1}])");
+  EXPECT_EQ(t.outcome(), "court mints: no province champa");
 }
 
 TEST_F(Court, CopperIsBoughtForTheMintAtHomeOnTheMintsTerms) {
