@@ -136,7 +136,7 @@ std::int64_t realm_others(const world::World& world, const state::State& state, 
 
 Status settle_private(const world::World& world, state::State& state, ids::Area area,
                       std::int64_t others, const std::vector<double>& gross) {
-  SIM_TRY(Plan plan, Plan::from_world(world));
+  const Plan& plan = world.court.coin;
   if (!plan.stock || area.i() >= plan.areas.size() || !plan.areas[area.i()].planned) return {};
   const AreaCoin& row = plan.areas[area.i()];
   const std::size_t classes = world.holder_layout.classes;
@@ -201,9 +201,7 @@ Status settle_private(const world::World& world, state::State& state, ids::Area 
 }
 
 void provisional(const world::World& world, state::State& state) {
-  auto plan = Plan::from_world(world);
-  // A stock block that does not read stops the opening in `open`.
-  if (!plan) return;
+  const Plan* plan = &world.court.coin;
   auto& coin = state.holders.coin;
   if (!plan->stock) {
     const auto& layout = world.holder_layout;
@@ -237,7 +235,7 @@ Status settle(const world::World& world, state::State& state, const std::vector<
   rec.lost = zeros(world);
   rec.melted = zeros(world);
 
-  SIM_TRY(Plan plan, Plan::from_world(world));
+  const Plan& plan = world.court.coin;
   if (!plan.stock) return {};
   const auto& layout = world.holder_layout;
   auto& coin = state.holders.coin;
@@ -287,8 +285,8 @@ Status open(const world::World& world, state::State& state) {
 void loss_month(const world::World& world, state::State& state, derived::Derived& derived) {
   Coin& rec = state.coin;
   if (rec.lost.empty()) return;
-  auto plan = Plan::from_world(world);
-  if (!plan || !plan->stock) return;
+  const Plan* plan = &world.court.coin;
+  if (!plan->stock) return;
   const double a_year = plan->stock->loss_a_year;
   if (!(a_year > 0) || !std::isfinite(a_year)) return;
   const double rate = a_year / 12.0;

@@ -29,6 +29,7 @@ namespace sim::court {
 
 Result<Plan> Plan::from_world(const world::World& world) {
   Plan plan;
+  SIM_TRY(plan.coin, coin::Plan::from_world(world));
   // Only a list of names names the mint markets; mint records belong to the mint plan.
   const auto* court = world.era.if_contains("court");
   const auto* mints = court && court->is_object() ? court->as_object().if_contains("mints")

@@ -259,7 +259,7 @@ Status paper::open(const world::World& world, state::State& state) {
   SIM_TRY(MoneyCfg cfg, MoneyCfg::parse(world));
   state.money.areas.assign(world.area_count(), std::nullopt);
   if (world.area_count() < 2) return {};
-  SIM_TRY(const coin::Plan plan, coin::Plan::from_world(world));
+  const coin::Plan& plan = world.court.coin;
   const std::vector<std::int64_t> held = ledger::area_money(state);
   for (std::size_t a = 1; a < world.area_count(); ++a) {
     const ids::Area area{static_cast<std::uint8_t>(a)};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coin/plan.hpp"
 #include "core/result.hpp"
 #include "ids.hpp"
 
@@ -31,6 +32,8 @@ struct FiscalBill {
 };
 
 struct Plan {
+  // How much coin the realm holds at the opening and where, how it wears and melts.
+  coin::Plan coin;
   // The markets of the court's mints when the era names them plainly, in its order.
   std::vector<ids::Mkt> mints;
   std::optional<FiscalBill> fiscal;

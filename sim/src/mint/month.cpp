@@ -221,8 +221,7 @@ Status month(const world::World& world, state::State& state, derived::Derived& d
   MonthTerms terms;
   terms.budget = month_budget(world, state, court);
   terms.denominations = history::mint_denominations(world, state);
-  SIM_TRY(const coin::Plan coin_plan, coin::Plan::from_world(world));
-  terms.stock_part = coin_plan.stock.has_value();
+  terms.stock_part = world.court.coin.stock.has_value();
   Status cast;
   if (world.mint) {
     cast = month_plan(world, state, derived.accounts, *world.mint, court, terms);

@@ -43,6 +43,9 @@ struct CoinGame {
     w.era = boost::json::parse(std::string(R"({"policies": {"shiyi": {"capitalCoin": 3}},
         "court": {"inner": {"coin": 4}}, "stock": )") + std::string(stock) + "}")
                 .as_object();
+    auto plan = sim::coin::Plan::from_world(w);
+    EXPECT_TRUE(plan) << plan.error().message;
+    if (plan) w.court.coin = std::move(*plan);
     s = sim::state::State::make(w, 1);
   }
   std::int64_t& coin(std::uint32_t row) { return s.holders.coin[row]; }

@@ -119,6 +119,18 @@ TEST_F(Court, PlainCastingWithoutTermsEndsTheMonth) {
   EXPECT_EQ(treasury(), 0);
 }
 
+TEST_F(Court, TheCoinPlanIsBuiltWithTheWorld) {
+  auto t = sim::testing::TestEra::small();
+  t.era["stock"] = boost::json::parse(R"({"copper": {"coin": 20}, "lossAYear": 0.12,
+      "private": {"days": {"farmers": 20, "townsfolk": 60, "landlords": 120, "officials": 90,
+                           "soldiers": 10}}})");
+  const sim::world::World w = t.world();
+  ASSERT_TRUE(w.court.coin.stock);
+  EXPECT_EQ(w.court.coin.stock->loss_a_year, 0.12);
+  t.era["stock"] = boost::json::parse(R"({"copper": {"coin": "many"}})");
+  EXPECT_TRUE(t.outcome().starts_with("the era's stock: ")) << t.outcome();
+}
+
 TEST_F(Court, AMintNamedOutsideTheProvincesStopsTheWorld) {
   auto t = sim::testing::TestEra::small();
   t.era["court"].as_object()["mints"] = boost::json::parse(R"(["a", "nowhere"])");
