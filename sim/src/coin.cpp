@@ -201,9 +201,9 @@ Status settle_private(const world::World& world, state::State& state, ids::Area 
 }
 
 void provisional(const world::World& world, state::State& state) {
-  const Plan* plan = &world.court.coin;
+  const Plan& plan = world.court.coin;
   auto& coin = state.holders.coin;
-  if (!plan->stock) {
+  if (!plan.stock) {
     const auto& layout = world.holder_layout;
     const auto& s = world.settings;
     const std::size_t market_rows = std::size_t{layout.markets} + layout.other_markets;
@@ -219,12 +219,12 @@ void provisional(const world::World& world, state::State& state) {
           js::round_wen(net / (1 - s.settings.pops.tax_rate) * s.settings.pops.reserve_days);
     return;
   }
-  for (std::size_t a = 0; a < plan->areas.size(); ++a) {
-    if (!plan->areas[a].planned) continue;
+  for (std::size_t a = 0; a < plan.areas.size(); ++a) {
+    if (!plan.areas[a].planned) continue;
     const std::vector<std::size_t> markets =
         province_markets_of(world, ids::Area{static_cast<std::uint8_t>(a)});
     for (std::size_t m : markets) coin[m] = 0;
-    spread_by_turnover(world, state, markets, js::round_wen(plan->areas[a].total));
+    spread_by_turnover(world, state, markets, js::round_wen(plan.areas[a].total));
   }
 }
 
@@ -285,9 +285,9 @@ Status open(const world::World& world, state::State& state) {
 void loss_month(const world::World& world, state::State& state, derived::Derived& derived) {
   Coin& rec = state.coin;
   if (rec.lost.empty()) return;
-  const Plan* plan = &world.court.coin;
-  if (!plan->stock) return;
-  const double a_year = plan->stock->loss_a_year;
+  const Plan& plan = world.court.coin;
+  if (!plan.stock) return;
+  const double a_year = plan.stock->loss_a_year;
   if (!(a_year > 0) || !std::isfinite(a_year)) return;
   const double rate = a_year / 12.0;
   for (std::uint32_t r = 0; r < state.holders.size(); ++r) {

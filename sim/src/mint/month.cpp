@@ -7,10 +7,10 @@
 
 #include "coin/plan.hpp"
 #include "court/plan_rec.hpp"
-#include "history.hpp"
-#include "json/read.hpp"
 #include "derived.hpp"
+#include "history.hpp"
 #include "js.hpp"
+#include "json/read.hpp"
 #include "ledger.hpp"
 #include "state.hpp"
 #include "world.hpp"
