@@ -344,19 +344,14 @@ Result<MerchantSale> merchant_above_cap(const world::World& world, state::State&
                              seller, ledger::Kind::Sale, std::nullopt));
 
   market::Markets& grid = state.markets;
-  const std::size_t cell = grid.cell(m, g);
-  grid.stock[cell] += d;
+  grid.stock[grid.cell(m, g)] += d;
   if (derived.accounts && derived.accounts->book) {
     derived.accounts->book->trade(m.v, run::accounts::Side{0, seller.v}, g.v, d, paid,
                                   ledger::Kind::Sale);
   }
   const double du = static_cast<double>(d) / static_cast<double>(ids::kUnit);
-  if (du > 0) {
-    const double days = derived.curves.cfg.inflow_days;
-    const double base = world.goods[g.i()].base_price;
-    grid.arrivals[cell] += du / days;
-    grid.arrival_value[cell] += static_cast<double>(paid) / (base * du) * du / days;
-  }
+  market::note_inflow(grid, grid.goods(), m, g, derived.curves.cfg.inflow_days, du,
+                      static_cast<double>(paid) / (world.goods[g.i()].base_price * du));
   pops::imports::note(state, origin, m, g, paid, d);
 
   const double due = shangshui::sale_due(world, state, m, g, static_cast<double>(paid));
