@@ -5,6 +5,7 @@
 #include "core/result.hpp"
 #include "js.hpp"
 #include "ledger.hpp"
+#include "money_areas/arith.hpp"
 #include "state.hpp"
 
 namespace sim::money_areas::claims {
@@ -20,10 +21,8 @@ LotKey key(ids::Area area, std::int32_t term) {
 void PaperClaims::add(ids::Holder holder, std::uint8_t key0, std::int32_t key1,
                       std::int64_t value, std::int64_t face) {
   Lot& lot = by_holder[holder][LotKey{key0, key1}];
-  lot.value = static_cast<std::int64_t>(static_cast<std::uint64_t>(lot.value) +
-                                        static_cast<std::uint64_t>(value));
-  lot.face = static_cast<std::int64_t>(static_cast<std::uint64_t>(lot.face) +
-                                       static_cast<std::uint64_t>(face));
+  lot.value = add_wrapping(lot.value, value);
+  lot.face = add_wrapping(lot.face, face);
 }
 
 std::vector<Held> PaperClaims::of(ids::Area area, std::int32_t term) const {
@@ -59,9 +58,9 @@ std::int64_t paper_coin(const state::State& state, ids::Holder holder) {
   const auto& all = state.paper_claims.by_holder;
   auto it = all.find(holder);
   if (it == all.end()) return 0;
-  std::uint64_t sum = 0;
-  for (const auto& [k, lot] : it->second) sum += static_cast<std::uint64_t>(lot.face);
-  return static_cast<std::int64_t>(sum);
+  std::int64_t sum = 0;
+  for (const auto& [k, lot] : it->second) sum = add_wrapping(sum, lot.face);
+  return sum;
 }
 
 std::int64_t coin(const state::State& state, ids::Holder holder) {

@@ -46,12 +46,10 @@ class GameOutside final : public Outside {
   }
 };
 
-std::size_t area_count(const world::World& world) { return world.area_count(); }
-
 // The area a changers' fee falls on: the bound one, else area 1.
 std::optional<ids::Area> fee_area(const world::World& world, const Bindings& bindings) {
   if (bindings.area) return bindings.area;
-  if (area_count(world) >= 2) return ids::Area{1};
+  if (world.area_count() >= 2) return ids::Area{1};
   return std::nullopt;
 }
 
@@ -153,9 +151,9 @@ std::optional<ids::Area> resolve_area(const world::World& world, const state::St
                                       const std::optional<std::string>& id) {
   std::optional<ids::Area> a;
   if (!id) {
-    if (area_count(world) >= 2) a = ids::Area{1};
+    if (world.area_count() >= 2) a = ids::Area{1};
   } else {
-    const std::size_t n = std::min(world.area_ids.size(), area_count(world));
+    const std::size_t n = std::min(world.area_ids.size(), world.area_count());
     for (std::size_t i = 0; i < n; ++i) {
       if (world.area_ids[i] != *id) continue;
       if (i > 0) a = ids::Area{static_cast<std::uint8_t>(i)};
@@ -187,7 +185,7 @@ bool can_exchange(const world::World& world, const state::State& state, ids::Hou
 std::optional<Leg> exchange_leg(const world::World& world, const state::State& state,
                                 ids::HouseIx house, const ExchangeArg& arg,
                                 const Bindings& bindings, const Outside& out) {
-  const std::size_t n = std::min(world.area_ids.size(), area_count(world));
+  const std::size_t n = std::min(world.area_ids.size(), world.area_count());
   const auto found = std::find(world.area_ids.begin(), world.area_ids.begin() + static_cast<std::ptrdiff_t>(n), arg.to);
   if (found == world.area_ids.begin() + static_cast<std::ptrdiff_t>(n)) return std::nullopt;
   const ids::Area to{static_cast<std::uint8_t>(found - world.area_ids.begin())};
@@ -195,7 +193,7 @@ std::optional<Leg> exchange_leg(const world::World& world, const state::State& s
   if (to.v == 0) {
     if (bindings.area && bindings.area->v != 0)
       from = *bindings.area;
-    else if (area_count(world) >= 2)
+    else if (world.area_count() >= 2)
       from = ids::Area{1};
     else
       return std::nullopt;
@@ -376,7 +374,7 @@ Result<orders::Outcome> exchange_order(const world::World& world, state::State& 
   auto refuse = [](std::string reason) -> orders::Outcome {
     return orders::Refused{std::move(reason)};
   };
-  const std::size_t n = area_count(world);
+  const std::size_t n = world.area_count();
   if (order.from >= n || order.to >= n) return refuse("no such money area");
   if (order.from == order.to) return refuse("the same money");
   if (order.from != 0 && order.to != 0)

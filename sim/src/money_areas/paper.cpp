@@ -335,7 +335,6 @@ Status buy_in(state::State& state, PayCtx& ctx, ids::Area area, ids::Holder buye
 std::vector<std::string> revalue(const world::World& world, const MoneyCfg& cfg,
                                  state::State& state, PayCtx& ctx, ids::Area area,
                                  double value) {
-  (void)world;
   std::vector<std::string> told;
   AreaMoney& a = paper_book(state, area);
   if (value == a.note_value) return told;

@@ -228,11 +228,12 @@ TEST_F(MoneyKinds, ExchangeOpensThePurseItPaysIntoAndNeedsAHouseAndItsHolder) {
   ASSERT_TRUE(kinds::apply_exchange(w, s, act, house, arg, {}, houses));
   EXPECT_EQ(coin(hh), 50);
   EXPECT_EQ(purse_coin(one), 46);  // 1000 − 1000000 ÷ 1050 = 47.6, less 2%
-  // A house whose holder cannot be found fails with the purse's message.
+  // A house whose holder cannot be found has no balance: no leg, done.
   houses.holders.erase(house);
   auto failed = kinds::apply_exchange(w, s, act, house, toward("copper"), {}, houses);
-  EXPECT_TRUE(failed);  // no holder, no balance: no leg, done
-  houses.holders[house] = market(0);  // a holder that keeps no purses
+  EXPECT_TRUE(failed);
+  // A holder that keeps no purses fails with the purse's message.
+  houses.holders[house] = market(0);
   give(market(0), 10);
   failed = kinds::apply_exchange(w, s, act, house, arg, {}, houses);
   ASSERT_FALSE(failed);
