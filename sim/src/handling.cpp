@@ -17,13 +17,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr std::uint32_t kMostCarriers = std::numeric_limits<std::uint32_t>::max();
 
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-std::int64_t floor_mod(std::int64_t a, std::int64_t b) { return a - floor_div(a, b) * b; }
-
 std::int32_t now_of(const state::State& state) {
   return sat_i32(static_cast<double>(state.day) * 12.0 + static_cast<double>(state.hour));
 }

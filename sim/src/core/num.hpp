@@ -31,6 +31,14 @@ constexpr std::uint64_t sat_u64(double x) { return sat_cast<std::uint64_t>(x); }
 inline double fmin_nan(double a, double b) { return std::fmin(a, b); }
 inline double fmax_nan(double a, double b) { return std::fmax(a, b); }
 
+// Integer division rounding toward negative infinity (b must not be 0), and its remainder.
+constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+constexpr std::int64_t floor_mod(std::int64_t a, std::int64_t b) { return a - floor_div(a, b) * b; }
+
 // A figure that may not be negative: below zero gives 0; NaN stays NaN for the caller to see.
 constexpr double at_least_zero(double x) { return x < 0 ? 0.0 : x; }
 

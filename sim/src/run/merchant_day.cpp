@@ -2,19 +2,12 @@
 
 #include <cmath>
 
+#include "core/num.hpp"
+
 namespace sim::run::merchant_day {
 
-namespace {
-
-std::int32_t floor_div(std::int32_t a, std::int32_t b) {
-  std::int32_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
-}  // namespace
-
-std::int32_t month_of(std::int32_t day) { return floor_div(day, 30); }
-std::int32_t year_of(std::int32_t day) { return floor_div(day, 360); }
+std::int32_t month_of(std::int32_t day) { return static_cast<std::int32_t>(floor_div(day, 30)); }
+std::int32_t year_of(std::int32_t day) { return static_cast<std::int32_t>(floor_div(day, 360)); }
 
 void Report::put_by(std::int32_t day, ids::Id key, std::uint8_t tier, std::uint64_t amount) {
   put_by_totals[key] += amount;
