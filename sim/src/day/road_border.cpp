@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,10 +10,10 @@
 #include "border/access.hpp"
 #include "border/traders.hpp"
 #include "border/world_rec.hpp"
-#include "core/num.hpp"
 #include "day/road.hpp"
 #include "derived.hpp"
 #include "information/reckon.hpp"
+#include "js.hpp"
 #include "ledger.hpp"
 #include "money_areas/exchange.hpp"
 #include "movement.hpp"
@@ -62,7 +61,7 @@ Status confiscate(state::State& state, derived::Derived& derived, std::size_t i,
   for (border::CargoLine& line : t.cargo) {
     const ids::Qty was = line.qty;
     const ids::Qty seized = std::clamp<ids::Qty>(
-        sat_i64(std::round(crossing.share * static_cast<double>(was))), 0, std::max<ids::Qty>(was, 0));
+        js::round_wen(crossing.share * static_cast<double>(was)), 0, std::max<ids::Qty>(was, 0));
     if (seized == 0) continue;
     auto& stock = store->second.stock;
     if (stock.size() <= line.good.i()) stock.resize(line.good.i() + 1, 0);
@@ -74,8 +73,8 @@ Status confiscate(state::State& state, derived::Derived& derived, std::size_t i,
                     seized, crossing.market.v);
     }
     line.qty = was - seized;
-    line.cost = sat_i64(std::round(static_cast<double>(line.cost) * static_cast<double>(line.qty) /
-                                   static_cast<double>(was)));
+    line.cost = js::round_wen(static_cast<double>(line.cost) * static_cast<double>(line.qty) /
+                              static_cast<double>(was));
   }
   std::erase_if(t.cargo, [](const border::CargoLine& line) { return line.qty == 0; });
   return {};
@@ -91,10 +90,8 @@ Status act_on(const world::World& world, state::State& state, derived::Derived& 
   std::vector<ids::Good> goods;
   goods.reserve(cargo.size());
   for (const movement::Load& l : cargo) goods.push_back(l.good);
-  SIM_TRY(const bool caught, unlawful::trader_act_on(world, state, derived,
-                                                     static_cast<std::uint32_t>(i), crossing.gate,
-                                                     share, *act, goods));
-  (void)caught;
+  SIM_CHECK(unlawful::trader_act_on(world, state, derived, static_cast<std::uint32_t>(i),
+                                    crossing.gate, share, *act, goods));
   return {};
 }
 

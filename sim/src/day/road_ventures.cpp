@@ -303,9 +303,7 @@ Status ventures(const world::World& world, state::State& state, derived::Derived
     SIM_CHECK(at_start_hour(state, [&] { return weather(world, state, id); }));
     Venture& w = state.merchants.venture_rows.rows[id.slot];
     if (sea::storms::sheltered(state, w.number)) {
-      const std::uint8_t hour = state.hour;
-      const std::int32_t old_clock = state.day * 12 + ((hour >= 4 && hour <= 9) ? hour - 1 : hour);
-      note_waiting(derived, id, old_clock);
+      note_waiting(derived, id, at_start_hour(state, [&] { return clock_of(state); }));
       if (w.trip.hold == 0) w.trip.hold = kHeldForWeather;
       continue;
     }

@@ -1,10 +1,9 @@
 #include "sea/storms.hpp"
 
 #include <algorithm>
-#include <cmath>
 
-#include "core/num.hpp"
 #include "core/numtext.hpp"
+#include "js.hpp"
 #include "merchants/ventures_rec.hpp"
 #include "movement_rec.hpp"
 #include "sea_rec.hpp"
@@ -52,10 +51,10 @@ Result<std::int64_t> throw_over(std::vector<merchants::Line>& lines, double shar
     return err("a storm cannot throw over a share of {}", msg_float(share));
   std::int64_t value = 0;
   for (merchants::Line& l : lines) {
-    std::int64_t gone = std::min(l.qty, sat_i64(std::round(static_cast<double>(l.qty) * share)));
+    const std::int64_t gone = std::min(l.qty, js::round_wen(static_cast<double>(l.qty) * share));
     if (gone <= 0) continue;
     const double part = static_cast<double>(gone) / static_cast<double>(l.qty);
-    const std::int64_t cost_gone = sat_i64(std::round(static_cast<double>(l.cost) * part));
+    const std::int64_t cost_gone = js::round_wen(static_cast<double>(l.cost) * part);
     l.qty -= gone;
     l.cost -= cost_gone;
     value += cost_gone;
