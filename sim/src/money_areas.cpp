@@ -42,11 +42,6 @@ struct ExchangeCfg {
 // Opening splits each outstanding term into its own record, so the count is bounded.
 constexpr std::uint32_t kMostTermsOut = 10000;
 
-std::int32_t clamp_i32(std::int64_t x) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // A paper block that would leave the notes without a term to renew, or terms that never
 // come due, is refused here rather than at the first monthly close.
 Status check_paper(const AreaCfg& row, std::size_t index) {
@@ -214,7 +209,7 @@ AreaMoney paper::open_area(const world::World& world, const MoneyCfg& cfg, state
   const AreaCfg& row = area.v < cfg.areas.size() ? cfg.areas[area.v] : empty;
   const double coin = row.money ? row.money->coin : 1.0;
   const double paper = row.money ? row.money->paper : 0.0;
-  const double k = 1000.0 / (row.parity ? row.parity->value : 1.0);
+  const double k = 1000.0 / row.parity_or_one();
   const auto& settings = world.settings.money;
 
   AreaMoney a;

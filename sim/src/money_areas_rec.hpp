@@ -124,6 +124,9 @@ struct AreaCfg {
     f.def("paper", paper);
   }
   bool operator==(const AreaCfg&) const = default;
+
+  // Era wen to the area's wen: the parity, 1 when the era gives none.
+  double parity_or_one() const { return parity ? parity->value : 1.0; }
 };
 
 // The area's basket of consumption: what its province markets use in a day.
@@ -142,6 +145,11 @@ struct MoneyCfg {
   double fee = 0;
   std::int32_t start_year = 0;
   bool operator==(const MoneyCfg&) const = default;
+
+  // The area's row; none beyond the configured areas.
+  const AreaCfg* row(ids::Area area) const {
+    return area.v < areas.size() ? &areas[area.v] : nullptr;
+  }
 
   // Reads the configuration from the world's money part.
   static Result<MoneyCfg> parse(const world::World& world);

@@ -31,6 +31,13 @@ constexpr std::uint64_t sat_u64(double x) { return sat_cast<std::uint64_t>(x); }
 inline double fmin_nan(double a, double b) { return std::fmin(a, b); }
 inline double fmax_nan(double a, double b) { return std::fmax(a, b); }
 
+// An integer held to the 32-bit range.
+constexpr std::int32_t clamp_i32(std::int64_t x) {
+  constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(x < lo ? lo : x > hi ? hi : x);
+}
+
 // Integer division rounding toward negative infinity (b must not be 0), and its remainder.
 constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;

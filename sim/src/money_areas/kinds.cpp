@@ -102,10 +102,6 @@ Result<std::int64_t> swap_yield(const state::State& state, ids::Holder payer, id
   return ex::swap_move(s, fee, state.money.max_take, a).get;
 }
 
-const AreaCfg* cfg_row(const MoneyCfg& cfg, ids::Area a) {
-  return a.v < cfg.areas.size() ? &cfg.areas[a.v] : nullptr;
-}
-
 }  // namespace
 
 // ---- arguments ----
@@ -309,10 +305,10 @@ Status apply_area_mint(const world::World& world, state::State& state, Act& act,
   const auto a = resolve_area(world, state, arg.area);
   if (!a || !(arg.share_a_year >= 0)) return {};
   AreaMoney& m = *state.money.area(*a);
-  const AreaCfg* row = cfg_row(act.money, *a);
+  const AreaCfg* row = act.money.row(*a);
   double c = 0;
   if (row && row->money) {
-    const double parity = row->parity ? row->parity->value : 1.0;
+    const double parity = row->parity_or_one();
     c = m.scale * row->money->coin * 1000.0 / parity;
   }
   m.mint_a_year = js::round_wen(arg.share_a_year * c);

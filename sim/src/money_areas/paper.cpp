@@ -23,12 +23,6 @@ namespace sim::money_areas::paper {
 
 namespace {
 
-
-std::int32_t paper_i32(std::int64_t x) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 AreaMoney& paper_book(state::State& state, ids::Area area) {
   AreaMoney* a = state.money.area(area);
   if (!a) fatal("an area with a book");
@@ -41,13 +35,7 @@ const AreaRows& paper_rows(const state::State& state, ids::Area area) {
   return *rows;
 }
 
-const AreaCfg* paper_row(const MoneyCfg& cfg, ids::Area area) {
-  return area.v < cfg.areas.size() ? &cfg.areas[area.v] : nullptr;
-}
-
-double paper_parity(const AreaCfg* row) {
-  return row && row->parity ? row->parity->value : 1.0;
-}
+double paper_parity(const AreaCfg* row) { return row ? row->parity_or_one() : 1.0; }
 
 // An era amount of the area in whole wen of the area.
 double era_wen(double x, const AreaCfg* row, const AreaMoney& a) {
@@ -92,7 +80,7 @@ double mean_of(const std::vector<std::int64_t>& xs) {
 // One new term: the oldest is renewed into it when termsOut terms are live, and the
 // treasury purse gets the face the renewal leaves free.
 Status issue_term(const MoneyCfg& cfg, state::State& state, PayCtx& ctx, ids::Area area) {
-  const AreaCfg* row = paper_row(cfg, area);
+  const AreaCfg* row = cfg.row(area);
   if (!row || !row->paper) return err_text("a new term in an area without paper");
   const PaperCfg& p = *row->paper;
   AreaMoney& a = paper_book(state, area);
@@ -137,10 +125,10 @@ Status issue_term(const MoneyCfg& cfg, state::State& state, PayCtx& ctx, ids::Ar
     state.paper_claims.add(rows.treasury_purse, k.first, k.second, fresh, value);
   }
   a.terms.push_back(
-      Term{number, paper_i32(std::int64_t{state.day} / 360 + cfg.start_year), renewed + fresh});
+      Term{number, clamp_i32(std::int64_t{state.day} / 360 + cfg.start_year), renewed + fresh});
   recount(a);
-  a.next_term = paper_i32(std::int64_t{a.next_term} + 1);
-  a.next_issue_day = paper_i32(std::int64_t{a.next_issue_day} + std::int64_t{p.term_years} * 360);
+  a.next_term = clamp_i32(std::int64_t{a.next_term} + 1);
+  a.next_issue_day = clamp_i32(std::int64_t{a.next_issue_day} + std::int64_t{p.term_years} * 360);
   return {};
 }
 
@@ -178,7 +166,7 @@ Status close_area(const world::World& world, const MoneyCfg& cfg, state::State& 
                   derived::Derived& derived, ids::Area area) {
   PayCtx& ctx = derived.accounts;
   const auto& settings = world.settings.money;
-  const AreaCfg* row = paper_row(cfg, area);
+  const AreaCfg* row = cfg.row(area);
   const AreaRows& rows = paper_rows(state, area);
   {
     AreaMoney& a = paper_book(state, area);
@@ -356,7 +344,7 @@ std::vector<std::string> revalue(const world::World& world, const MoneyCfg& cfg,
   const double old = b.note_value;
   b.note_value = value;
 
-  const AreaCfg* row = paper_row(cfg, area);
+  const AreaCfg* row = cfg.row(area);
   if (!row || !row->paper) return told;
   const std::string quote = fmt::format("{} {} of coin for 1,000 at face",
                                         int_or_float(static_cast<double>(js::round_wen(1000.0 * value))),
@@ -388,7 +376,7 @@ Status paper_buy(const world::World& world, const MoneyCfg& cfg, state::State& s
     for (const claims::Held& l : state.paper_claims.of(area, t.term))
       if (l.holder != rows.treasury_purse && in_area(state, l.holder, area))
         held = add_wrapping(held, l.face);
-  const double wanted = era_wen(amount, paper_row(cfg, area), *a);
+  const double wanted = era_wen(amount, cfg.row(area), *a);
   const std::int64_t target = std::isnan(wanted) ? held : std::min(held, js::round_wen(wanted));
   const std::int64_t short_by = target - claims::coin(state, rows.treasury_purse);
   if (short_by > 0) {
