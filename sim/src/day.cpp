@@ -257,19 +257,6 @@ std::string shichen_name(const world::World& world, std::uint8_t hour) {
   return std::to_string(hour);
 }
 
-Status at_road_start(state::State& state, const std::function<Status(state::State&)>& loss) {
-  const std::uint8_t hour = state.hour;
-  if (hour < 4 || hour > 9) return loss(state);
-  state.hour = static_cast<std::uint8_t>(hour - 1);
-  Status r = loss(state);
-  state.hour = hour;
-  return r;
-}
-
-std::int32_t dated_day(const state::State& state) {
-  if (state.ending.free_play != 0 && state.ending.going_on == 0) return 0;
-  return state.day;
-}
 
 Status record(const world::World& world, state::State& state, derived::Derived& derived) {
   SIM_CHECK(settle(world, state, derived));

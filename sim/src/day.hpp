@@ -2,7 +2,6 @@
 // The day loop: the tick that moves the game one double-hour, the day parts and hook slots it
 // runs, and the small day parts of its own module.
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -48,13 +47,17 @@ Status to_purchases(const world::World& world, state::State& state, derived::Der
 // decimal.
 std::string shichen_name(const world::World& world, std::uint8_t hour);
 
-// Runs a merchant's loss on the road as of the hour at which the road step started: during
-// the call the hours 4 to 9 read one less.
-Status at_road_start(state::State& state, const std::function<Status(state::State&)>& loss);
-
-// The day against which era dates are judged: 0 in a free-play game that did not go on after
-// its end, else the day count.
-std::int32_t dated_day(const state::State& state);
+// Runs `step(state)` as of the hour at which the road step started: during the call the
+// hours 4 to 9 read one less. A template, so that the road's per-venture calls allocate
+// nothing.
+template <class S, class F>
+auto at_road_start(S& state, F&& step) {
+  const std::uint8_t hour = state.hour;
+  if (hour >= 4 && hour <= 9) state.hour = static_cast<std::uint8_t>(hour - 1);
+  auto r = step(state);
+  state.hour = hour;
+  return r;
+}
 
 // The day part "information buffer": contracts, border convoys, the day's market facts and
 // what the houses know.

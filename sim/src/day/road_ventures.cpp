@@ -8,6 +8,7 @@
 #include "day.hpp"
 #include "day/road.hpp"
 #include "derived.hpp"
+#include "ending.hpp"
 #include "ledger.hpp"
 #include "merchants/ventures.hpp"
 #include "movement.hpp"
@@ -42,16 +43,6 @@ bool grid_as_built(const world::World& world, const state::State& state) {
   const std::size_t n = state.markets.usual_cash.size();
   return n == world.market_count ||
          (world.county_count > 0 && n == world.market_count + world.county_count);
-}
-
-// Runs `step` as of the double-hour at which the road step began.
-template <class F>
-auto at_start_hour(state::State& state, F&& step) {
-  const std::uint8_t hour = state.hour;
-  if (hour >= 4 && hour <= 9) state.hour = static_cast<std::uint8_t>(hour - 1);
-  auto r = step();
-  state.hour = hour;
-  return r;
 }
 
 double draw_merchants(state::State& state) {
@@ -199,7 +190,7 @@ Status land(const world::World& world, state::State& state, derived::Derived& de
                               static_cast<double>(value), static_cast<double>(v.cash));
   sea::note_landing(state, number, port);
   state.sea.ports[port].landings += 1;
-  for (const std::string& act : sea::realm::landing_acts(world, dated_day(state)))
+  for (const std::string& act : sea::realm::landing_acts(world, ending::dated_day(state)))
     SIM_CHECK(sea::realm::judge(world, state, derived, act, number));
   {
     Venture& w = state.merchants.venture_rows.rows[id.slot];
@@ -225,7 +216,7 @@ Status crossing(const world::World& world, state::State& state, derived::Derived
       leg && v.trip.hold == 0 && (v.cash > 0 || !v.cargo.empty()) &&
       world.travel.hazard(leg->edge).hazardous) {
     const movement::Leg on = *leg;
-    const double risk = world.travel.risk_on(on.edge, dated_day(state));
+    const double risk = world.travel.risk_on(on.edge, ending::dated_day(state));
     if (draw_merchants(state) < risk) return wreck(world, state, derived, id, on);
   }
   const movement::Trip came = v.trip;
@@ -248,7 +239,7 @@ Status crossing(const world::World& world, state::State& state, derived::Derived
 
 Status overland(const world::World& world, state::State& state, derived::Derived& derived,
                 ids::Id id) {
-  SIM_TRY(const bool stopped, at_start_hour(state, [&] {
+  SIM_TRY(const bool stopped, at_road_start(state, [&](state::State&) {
             return bands::venture_before_travel(world, state, derived, id);
           }));
   if (stopped) {
@@ -259,7 +250,7 @@ Status overland(const world::World& world, state::State& state, derived::Derived
   if (const movement::Leg* leg = v.trip.current();
       leg && v.trip.hold == 0 && world.travel.hazard(leg->edge).hazardous &&
       movement::cargo_jin(world, v.cargo) > 0) {
-    const double risk = world.travel.risk_on(leg->edge, dated_day(state));
+    const double risk = world.travel.risk_on(leg->edge, ending::dated_day(state));
     if (draw_merchants(state) < risk)
       SIM_CHECK(at_road_start(state, [&](state::State& s) {
         return merchants::trade::lose_on_road(world, s, derived, id);
@@ -300,10 +291,11 @@ Status ventures(const world::World& world, state::State& state, derived::Derived
     const std::int32_t clock = clock_of(state);
     if (v->wait_until && !(clock > *v->wait_until)) continue;
     if (v->trip.kind == movement::Kind::none) continue;
-    SIM_CHECK(at_start_hour(state, [&] { return weather(world, state, id); }));
+    SIM_CHECK(at_road_start(state, [&](state::State&) { return weather(world, state, id); }));
     Venture& w = state.merchants.venture_rows.rows[id.slot];
     if (sea::storms::sheltered(state, w.number)) {
-      note_waiting(derived, id, at_start_hour(state, [&] { return clock_of(state); }));
+      note_waiting(derived, id,
+                   at_road_start(state, [&](state::State& s) { return clock_of(s); }));
       if (w.trip.hold == 0) w.trip.hold = kHeldForWeather;
       continue;
     }

@@ -10,6 +10,7 @@
 #include <boost/json.hpp>
 
 #include "derived.hpp"
+#include "ending.hpp"
 #include "handling_rec.hpp"
 #include "../least_world.hpp"
 #include "state.hpp"
@@ -195,7 +196,7 @@ TEST(DayClock, DatedDayIsZeroInFreePlayThatDidNotGoOn) {
   for (const auto& [flags, want] : cases) {
     s.ending.free_play = static_cast<std::uint8_t>(flags.first);
     s.ending.going_on = static_cast<std::uint8_t>(flags.second);
-    EXPECT_EQ(sim::day::dated_day(s), want) << flags.first << flags.second;
+    EXPECT_EQ(sim::ending::dated_day(s), want) << flags.first << flags.second;
   }
 }
 
