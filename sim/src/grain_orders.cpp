@@ -60,12 +60,6 @@ const unlawful::Act* capped_act(const world::World& world) {
   return unlawful::act(world, "cappedGrain");
 }
 
-// One draw of the merchants' standing stream, in [0, 1).
-double grain_draw(state::State& state) {
-  const std::uint32_t i = state.streams.open(state.seed, "merchants");
-  return state.streams.rngs[i].next();
-}
-
 }  // namespace
 
 Result<std::vector<std::uint16_t>> provinces_named(const world::World& world,
@@ -359,7 +353,7 @@ Result<MerchantSale> merchant_above_cap(const world::World& world, state::State&
 
   std::int64_t fine = 0;
   if (const unlawful::Act* act = capped_act(world)) {
-    const double u = grain_draw(state);
+    const double u = state.streams.draw(state.seed, "merchants");
     const double p = act->per_act(act->caught);
     if (party) belief::act_done(world, state, *party, m, act->name, 1, p > u);
     if (p > u) {

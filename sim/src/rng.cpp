@@ -121,6 +121,10 @@ std::uint32_t Streams::open(std::uint64_t seed, std::string_view name) {
   return static_cast<std::uint32_t>(names.size() - 1);
 }
 
+double Streams::draw(std::uint64_t seed, std::string_view name) {
+  return rngs[open(seed, name)].next();
+}
+
 void Streams::reseed(std::uint64_t seed) {
   std::size_t n = std::min(names.size(), rngs.size());
   for (std::size_t i = 0; i < n; ++i) rngs[i] = seed_stream(seed, names[i]);

@@ -39,6 +39,8 @@ struct Streams {
   static Streams make(std::uint64_t seed);
   // The position of the named stream, opened at the end when absent.
   std::uint32_t open(std::uint64_t seed, std::string_view name);
+  // One draw from the named stream, opened first when absent.
+  double draw(std::uint64_t seed, std::string_view name);
   // Every standing stream restarts from the seed and its own name.
   void reseed(std::uint64_t seed);
 

@@ -45,10 +45,8 @@ bool grid_as_built(const world::World& world, const state::State& state) {
          (world.county_count > 0 && n == world.market_count + world.county_count);
 }
 
-double draw_merchants(state::State& state) {
-  const std::uint32_t i = state.streams.open(state.seed, "merchants");
-  return state.streams.rngs[i].next();
-}
+// The road's draws all come from the merchants' standing stream.
+double draw_merchants(state::State& state) { return state.streams.draw(state.seed, "merchants"); }
 
 std::int32_t clock_of(const state::State& state) { return state.day * 12 + state.hour; }
 
