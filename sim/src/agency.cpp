@@ -5,4 +5,9 @@ namespace sim::agency {
 Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+Status on_market_pay(const world::World&, state::State&, derived::Derived&, ids::Mkt,
+                     ids::Holder, std::int64_t, ledger::Kind) {
+  return {};
+}
+
 }  // namespace sim::agency

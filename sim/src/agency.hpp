@@ -1,6 +1,9 @@
 #pragma once
 // The house agency.
+#include <cstdint>
+
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -11,6 +14,9 @@ struct State;
 namespace sim::derived {
 struct Derived;
 }
+namespace sim::ledger {
+enum class Kind : std::uint8_t;
+}
 
 namespace sim::agency {
 
@@ -18,5 +24,10 @@ namespace sim::agency {
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);
 // The agency's daily events.
 Status events_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+// Sees every market payment of a non-zero amount, after it is made. The agency's branch
+// keepers are not kept yet, so none pockets a share and the payment stands.
+Status on_market_pay(const world::World& world, state::State& state, derived::Derived& derived,
+                     ids::Mkt m, ids::Holder payer, std::int64_t paid, ledger::Kind kind);
 
 }  // namespace sim::agency

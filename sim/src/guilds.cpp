@@ -17,4 +17,10 @@ Result<std::optional<GuildWorld>> GuildWorld::build(const world::World& /*world*
 Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+Status on_market_pay(const world::World&, state::State&, derived::Derived&, ids::Mkt,
+                     ids::Holder, ids::Holder, std::int64_t, ledger::Kind,
+                     const std::optional<market::GuildContext>&) {
+  return {};
+}
+
 }  // namespace sim::guilds

@@ -1,5 +1,6 @@
 #pragma once
 // Moving the trips on the road.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
+namespace sim::ledger {
+enum class Kind : std::uint8_t;
+}
 
 namespace sim::movement {
 
@@ -25,6 +32,13 @@ inline constexpr double kRoadHour = 1.0 / 6.0;
 // travelling does not move. Fails when the trip has run out of legs short of its end.
 Result<bool> advance_reporting(const world::World& world, state::State& state, Trip& trip,
                                ids::Mkt& at);
+
+// Sees every market payment of a non-zero amount, after it is made; `purse` is the holder
+// that paid for `payer` in the market's money area (the payer itself when it has no purse
+// there). Remittance fees are not charged yet, so nothing is sent and the payment stands.
+Status remit_on_pay(const world::World& world, state::State& state, derived::Derived& derived,
+                    ids::Mkt m, ids::Holder payer, ids::Holder purse, ids::Holder payee,
+                    std::int64_t paid, ledger::Kind kind);
 
 // Gives up a trip on the way. The cargo heading to its end is not kept yet, so nothing
 // is taken off.

@@ -6,4 +6,9 @@ Status close_monthly(const world::World&, state::State&, derived::Derived&) { re
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status register_sales(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+Status sell_from_stock(state::State&, derived::Derived&, ids::Mkt, ids::Good, ids::Qty,
+                       std::int64_t, ids::Qty) {
+  return {};
+}
+
 }  // namespace sim::shops
