@@ -4,15 +4,21 @@
 #include <cmath>
 #include <limits>
 
+#include "agency.hpp"
+#include "bargain.hpp"
 #include "core/num.hpp"
 #include "derived.hpp"
+#include "guilds.hpp"
 #include "holders.hpp"
+#include "information/market_book.hpp"
 #include "js.hpp"
 #include "market.hpp"
 #include "market/curves_rec.hpp"
 #include "market_rec.hpp"
 #include "money_areas/exchange.hpp"
+#include "movement.hpp"
 #include "run/accounts.hpp"
+#include "shops.hpp"
 #include "state.hpp"
 
 namespace sim::market {
@@ -245,12 +251,16 @@ Result<Deal> buy_up_to(state::State& state, derived::Derived& derived,
   return q;
 }
 
-Result<ids::Qty> settle_purchase(state::State& state, derived::Derived& /*derived*/, ids::Mkt m,
-                                 ids::Good g, ids::Qty units, std::int64_t /*paid*/) {
+Result<ids::Qty> settle_purchase(state::State& state, derived::Derived& derived, ids::Mkt m,
+                                 ids::Good g, ids::Qty units, std::int64_t paid) {
   const std::size_t c = state.markets.cell(m, g);
-  ids::Qty& stock = state.markets.stock[c];
-  const ids::Qty taken = std::max(std::min(units, stock), ids::Qty{0});
-  stock -= taken;
+  const ids::Qty stock = state.markets.stock[c];
+  const ids::Qty wanted = std::min(units, stock);
+  SIM_CHECK(shops::sell_from_stock(state, derived, m, g, wanted, paid, stock));
+  // The shelves are part of the stock, so what is left to take is read after they sold.
+  ids::Qty& left = state.markets.stock[c];
+  const ids::Qty taken = std::max(std::min(wanted, left), ids::Qty{0});
+  left -= taken;
   return taken;
 }
 
@@ -305,15 +315,21 @@ Result<Deal> settle_bargained_sale(state::State& state, derived::Derived& derive
   if (units <= 0) return Deal{};
   const ids::Mkt m = lot.market;
   const ids::Good g = lot.good;
+  const std::size_t c = state.markets.cell(m, g);
   if (route.tag != PaymentRoute::Tag::None) {
     SIM_TRY(auto paid, pay_route(state, derived, route, m, market_holder(m),
                                  static_cast<double>(proceeds - margin), seller, kind,
                                  GuildContext{g, false}));
     (void)paid;
-    if (route.tag != PaymentRoute::Tag::Ledger && kind == ledger::Kind::Sale)
-      derived.curves.fresh(state.markets, m, g);
+    if (route.tag != PaymentRoute::Tag::Ledger) {
+      SIM_CHECK(bargain::pay(*route.world, state, derived, m, market_holder(m), margin));
+      if (kind == ledger::Kind::Sale) {
+        const curve::Curve& fresh = derived.curves.fresh(state.markets, m, g);
+        information::market_book::sale(*route.world, state, seller, lot, Deal{units, proceeds},
+                                       fresh, units_of(state.markets.stock[c]));
+      }
+    }
   }
-  const std::size_t c = state.markets.cell(m, g);
   state.markets.stock[c] += units;
   book_trade(derived, m, book_side(false, seller), g, units, proceeds, kind);
   if (!class_holder(state, seller)) {
@@ -327,10 +343,10 @@ Result<Deal> settle_bargained_sale(state::State& state, derived::Derived& derive
 
 // ---- payment ----
 
-Result<std::int64_t> pay_market(const world::World& /*world*/, state::State& state,
+Result<std::int64_t> pay_market(const world::World& world, state::State& state,
                                 derived::Derived& derived, ids::Mkt m, ids::Holder payer,
                                 double amount, ids::Holder payee, ledger::Kind kind,
-                                const std::optional<GuildContext>& /*guild*/) {
+                                const std::optional<GuildContext>& guild) {
   const auto& area = state.holders.area;
   if (m.i() >= area.size() || payer.i() >= area.size() || payee.i() >= area.size())
     fatal("market payment: a holder beyond the holders");
@@ -342,10 +358,17 @@ Result<std::int64_t> pay_market(const world::World& /*world*/, state::State& sta
     if (area[payee.i()] != here)
       if (auto p = money_areas::exchange::purse_in(state, payee, here)) to = *p;
   }
-  if (from == payer && to == payee)
-    return ledger::pay_with(state, derived.accounts, payer, payee, kind, amount, false);
-  return money_areas::exchange::pay_through(state, derived.accounts, payer, from, amount, to,
-                                            kind);
+  SIM_TRY(const std::int64_t paid,
+          from == payer && to == payee
+              ? ledger::pay_with(state, derived.accounts, payer, payee, kind, amount, false)
+              : money_areas::exchange::pay_through(state, derived.accounts, payer, from, amount,
+                                                   to, kind));
+  if (paid != 0) {
+    SIM_CHECK(guilds::on_market_pay(world, state, derived, m, payer, payee, paid, kind, guild));
+    SIM_CHECK(agency::on_market_pay(world, state, derived, m, payer, paid, kind));
+    SIM_CHECK(movement::remit_on_pay(world, state, derived, m, payer, from, payee, paid, kind));
+  }
+  return paid;
 }
 
 ids::Holder holder_at(state::State& state, ids::Holder holder, ids::Mkt m) {

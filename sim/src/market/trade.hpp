@@ -123,7 +123,8 @@ Result<Deal> take_bought(state::State& state, derived::Derived& derived,
 Result<Deal> buy_up_to(state::State& state, derived::Derived& derived,
                        const PaymentRoute& route, const Lot& lot, ids::Holder buyer,
                        double wanted, double cash, ledger::Kind kind);
-// Takes `units` out of the stock, never below 0; returns the units taken.
+// Takes `units` out of the stock, never below 0, the market's shops selling their part
+// first; returns the units taken.
 Result<ids::Qty> settle_purchase(state::State& state, derived::Derived& derived, ids::Mkt m,
                                  ids::Good g, ids::Qty units, std::int64_t paid);
 // settle_purchase, then the carriers' purchase is noted. No payment, no booking.
@@ -145,7 +146,9 @@ Result<Deal> sell_at_bid(state::State& state, derived::Derived& derived,
 Result<Deal> sell_payable(state::State& state, derived::Derived& derived,
                           const PaymentRoute& route, const Lot& lot, ids::Holder seller,
                           double quantity, ledger::Kind kind);
-// Completes a sale of `units` for `proceeds`; the seller receives proceeds − margin.
+// Completes a sale of `units` for `proceeds`; the seller receives proceeds − margin. On
+// the market routes the market then pays the margin to the broker, and a sale of kind
+// "sale" goes into the market book.
 Result<Deal> settle_bargained_sale(state::State& state, derived::Derived& derived,
                                    const PaymentRoute& route, const Lot& lot, ids::Holder seller,
                                    ids::Qty units, std::int64_t proceeds, ledger::Kind kind,
@@ -154,7 +157,9 @@ Result<Deal> settle_bargained_sale(state::State& state, derived::Derived& derive
 // ---- payment ----
 
 // Pays `amount` for a trade at market m; outside copper each side pays or is paid through
-// its purse in the market's money area when it has one. Returns the wen paid.
+// its purse in the market's money area when it has one. A payment of other than 0 wen is
+// then shown to the guilds, the agency and the remittances, in that order; the first of
+// them to fail ends it with its message. Returns the wen paid.
 Result<std::int64_t> pay_market(const world::World& world, state::State& state,
                                 derived::Derived& derived, ids::Mkt m, ids::Holder payer,
                                 double amount, ids::Holder payee, ledger::Kind kind,

@@ -212,6 +212,13 @@ TEST_F(Trading, ARefusedPaymentLeavesGoodsAndFiguresAlone) {
   auto sold = market::sell(s, d, PaymentRoute::plain(w), lot, gone, 2, Kind::Sale);
   ASSERT_FALSE(sold);
   EXPECT_EQ(s.markets, grid);
+  // The curve is refreshed for the market book only once the seller is paid.
+  d.curves.mark(lot.market, lot.good);
+  auto bargained = market::settle_bargained_sale(s, d, PaymentRoute::market(w), lot, gone,
+                                                 2 * kUnit, 70, Kind::Sale, 12);
+  ASSERT_FALSE(bargained);
+  EXPECT_EQ(s.markets, grid);
+  EXPECT_EQ(d.curves.dirty[cell(lot.market, lot.good)], 1);
 }
 
 TEST_F(Trading, WithoutPaymentOnlyTheGoodsMove) {
@@ -223,12 +230,93 @@ TEST_F(Trading, WithoutPaymentOnlyTheGoodsMove) {
   EXPECT_GT(got->coin, 0);
   EXPECT_EQ(s.holders.coin, coins);
   EXPECT_EQ(s.markets.stock[cell(Mkt{0}, Good{2})], 21 * kUnit);
+  // A market buying out of its own stock pays itself nothing, yet the goods go at their cost.
+  const Deal own_cost = market::quote_buy(s.markets, d.curves, lot, 1);
+  auto own = market::buy(s, d, PaymentRoute::market(w), lot, Holder{0}, 1, Kind::Purchase);
+  ASSERT_TRUE(own) << own.error().message;
+  EXPECT_EQ(*own, own_cost);
+  EXPECT_EQ(s.holders.coin, coins);
+  EXPECT_EQ(s.markets.stock[cell(Mkt{0}, Good{2})], 20 * kUnit);
   EXPECT_EQ(market::take_bought(s, d, PaymentRoute::ledger(), Mkt{0}, Good{2}, treasury(), false,
                                 treasury(), 0, 500, Kind::Purchase)
                 .value(),
             Deal{})
       << "no units, nothing happens";
   EXPECT_EQ(s.holders.coin, coins);
+}
+
+TEST_F(Trading, TradesGiveTheSameDealsOnEveryRoute) {
+  struct Case {
+    const char* name;
+    PaymentRoute route;
+    bool pays;
+  };
+  const Case cases[] = {
+      {"ledger", PaymentRoute::ledger(), true},
+      {"market", PaymentRoute::market(w), true},
+      {"plain", PaymentRoute::plain(w), true},
+      {"guilds", PaymentRoute::guilds(w, {Good{0}, true}), true},
+      {"none", PaymentRoute::none(), false},
+  };
+  const Lot grain{30, Mkt{0}, Good{0}};
+  const Lot other{30, Mkt{0}, Good{2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s = fill(sim::state::State::make(w, 3));
+    d = sim::derived::Derived::rebuild(w, s);
+    s.holders.coin[treasury().v] = 50'000;
+    const Deal cost = market::quote_buy(s.markets, d.curves, grain, 3);
+    auto bought = market::buy(s, d, c.route, grain, treasury(), 3, Kind::Purchase);
+    ASSERT_TRUE(bought) << bought.error().message;
+    EXPECT_EQ(*bought, cost);
+    const Deal value = market::quote_sell(s.markets, d.curves, other, 2, 1);
+    auto sold = market::sell(s, d, c.route, other, treasury(), 2, Kind::Sale);
+    ASSERT_TRUE(sold) << sold.error().message;
+    EXPECT_EQ(*sold, value);
+
+    const std::int64_t net = c.pays ? value.coin - cost.coin : 0;
+    EXPECT_EQ(coin(treasury()), 50'000 + net);
+    EXPECT_EQ(coin(Holder{0}), 100'000 - net);
+    EXPECT_EQ(s.markets.stock[cell(Mkt{0}, Good{0})], 37 * kUnit);
+    EXPECT_EQ(s.markets.stock[cell(Mkt{0}, Good{2})], 27 * kUnit);
+  }
+}
+
+TEST_F(Trading, ABargainedSaleOnEachRoute) {
+  struct Case {
+    const char* name;
+    PaymentRoute route;
+    Kind kind;
+    bool pays;
+    bool refreshed;  // for the market book, which sees the market routes' sales
+  };
+  const Case cases[] = {
+      {"ledger", PaymentRoute::ledger(), Kind::Sale, true, false},
+      {"market", PaymentRoute::market(w), Kind::Sale, true, true},
+      {"plain", PaymentRoute::plain(w), Kind::Sale, true, true},
+      {"guilds", PaymentRoute::guilds(w, {Good{2}, true}), Kind::Sale, true, true},
+      {"market, a state sale", PaymentRoute::market(w), Kind::StateSale, true, false},
+      {"none", PaymentRoute::none(), Kind::Sale, false, false},
+  };
+  const Lot lot{30, Mkt{0}, Good{2}};
+  const std::size_t at = cell(lot.market, lot.good);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s = fill(sim::state::State::make(w, 3));
+    d = sim::derived::Derived::rebuild(w, s);
+    const std::int64_t before = coin(treasury());
+    d.curves.mark(lot.market, lot.good);
+    auto got = market::settle_bargained_sale(s, d, c.route, lot, treasury(), 2 * kUnit, 70,
+                                             c.kind, 12);
+    ASSERT_TRUE(got) << got.error().message;
+    EXPECT_EQ(*got, (Deal{2 * kUnit, 58}));
+    // No broker takes the margin yet, so the market keeps it on every route.
+    const std::int64_t paid = c.pays ? 58 : 0;
+    EXPECT_EQ(coin(treasury()), before + paid);
+    EXPECT_EQ(coin(Holder{0}), 100'000 - paid);
+    EXPECT_EQ(s.markets.stock[at], 27 * kUnit);
+    EXPECT_EQ(d.curves.dirty[at], c.refreshed ? 0 : 1);
+  }
 }
 
 TEST_F(Trading, AMarketOfAnotherAreaIsPaidThroughThePurseThere) {
@@ -385,6 +473,22 @@ TEST_F(Trading, TakingStockWithoutPayment) {
   ASSERT_TRUE(taken);
   EXPECT_EQ(*taken, 40 * kUnit);
   EXPECT_EQ(s.markets.stock[cell(Mkt{0}, Good{0})], 0);
+}
+
+TEST_F(Trading, SettlingAPurchaseTakesAtMostTheStock) {
+  // The market has no shops yet, so its own stock gives all that is taken.
+  struct Case {
+    Qty units, taken;
+  };
+  const Case cases[] = {{5 * kUnit, 5 * kUnit}, {30 * kUnit, 25 * kUnit}, {0, 0}, {-3 * kUnit, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    s.markets.stock[cell(Mkt{0}, Good{2})] = 25 * kUnit;
+    auto taken = market::settle_purchase(s, d, Mkt{0}, Good{2}, c.units, 40);
+    ASSERT_TRUE(taken) << taken.error().message;
+    EXPECT_EQ(*taken, c.taken);
+    EXPECT_EQ(s.markets.stock[cell(Mkt{0}, Good{2})], 25 * kUnit - c.taken);
+  }
 }
 
 TEST_F(Trading, TheFlowBookSeesEachTrade) {
