@@ -135,6 +135,53 @@ Unexpected In::invalid_value(std::string_view unexpected, std::string_view expec
   return error(fmt::format("invalid value: {}, expected {}", unexpected, expected));
 }
 
+std::string expected_names(std::span<const std::string_view> names) {
+  if (names.size() == 2) return fmt::format("`{}` or `{}`", names[0], names[1]);
+  std::string out = names.size() == 1 ? "" : "one of ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i) out += ", ";
+    out += '`';
+    out += names[i];
+    out += '`';
+  }
+  return out;
+}
+
+Result<std::size_t> read_choice(In& in, std::span<const std::string_view> names) {
+  SIM_TRY(Kind k, in.peek());
+  std::string name;
+  boost::json::value carried;  // what the object's member holds
+  if (k == Kind::String) {
+    SIM_TRY(std::string_view s, in.string());
+    name.assign(s);
+  } else if (k == Kind::Object) {
+    // The number of members is judged before the name, so every member is read.
+    SIM_CHECK(in.begin_object());
+    std::size_t members = 0;
+    std::string_view key;
+    for (;;) {
+      SIM_TRY(bool more, in.next_key(key));
+      if (!more) break;
+      if (members++ == 0) {
+        name.assign(key);
+        SIM_TRY(carried, in.raw());
+      } else {
+        SIM_CHECK(in.skip());
+      }
+    }
+    if (members != 1) return in.invalid_value("map", "map with a single key");
+  } else {
+    return in.invalid_type("string or map");
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (name != names[i]) continue;
+    if (carried.is_null()) return i;
+    ValueIn held(carried);
+    return in.error(held.invalid_type("unit").error.message);
+  }
+  return in.error(fmt::format("unknown variant `{}`, expected {}", name, expected_names(names)));
+}
+
 // ---- TextIn ------------------------------------------------------------------------
 
 TextIn::TextIn(std::string_view text)

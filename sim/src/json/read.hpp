@@ -22,6 +22,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -155,6 +156,13 @@ class ValueIn final : public In {
   const boost::json::value* next_ = nullptr;
   std::vector<Frame> stack_;
 };
+
+// The names a message says it expected: "`a`", "`a` or `b`", "one of `a`, `b`, `c`".
+std::string expected_names(std::span<const std::string_view> names);
+
+// A choice among names that carry no data: the name as a string, or an object whose only
+// member is the name, holding null. Gives the name's place in `names`.
+Result<std::size_t> read_choice(In& in, std::span<const std::string_view> names);
 
 // ---- the generic reader ---------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "era/built.hpp"
+#include "json/read.hpp"
 #include "settings/engine.hpp"
 #include "world/paths.hpp"
 
@@ -19,6 +20,12 @@ std::optional<Mode> Mode::parse(std::string_view name) {
 }
 
 std::string_view Mode::name() const { return kModeNames[kind]; }
+
+Status Mode::read_json(json::In& in, Mode& out) {
+  SIM_TRY(std::size_t i, json::read_choice(in, kModeNames));
+  out = Mode(static_cast<Kind>(i));
+  return {};
+}
 
 }  // namespace sim::world
 

@@ -16,6 +16,9 @@
 namespace sim::era {
 struct RouteRow;
 }
+namespace sim::json {
+class In;
+}
 namespace sim::settings::engine {
 struct Core;
 }
@@ -34,6 +37,8 @@ struct Mode {
   // Exactly "road", "river", "canal" or "sea"; anything else is no mode.
   static std::optional<Mode> parse(std::string_view name);
   std::string_view name() const;
+  // The name as a string, or an object whose only member is the name, holding null.
+  static Status read_json(json::In& in, Mode& out);
 };
 
 // The transport bits of a route's mask.

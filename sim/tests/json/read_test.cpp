@@ -221,4 +221,25 @@ TEST(JsonRead, MapsArraysAndOptionals) {
   EXPECT_FALSE(*opt);
 }
 
+TEST(JsonRead, AChoiceListsTheNamesItExpected) {
+  struct Case {
+    std::vector<std::string_view> names;
+    const char* expected;
+  } cases[] = {
+      {{"only"}, "`only`"},
+      {{"voyage", "border"}, "`voyage` or `border`"},
+      {{"a", "b", "c"}, "one of `a`, `b`, `c`"},
+  };
+  for (const auto& c : cases) {
+    sim::json::TextIn in(R"("x")");
+    auto r = sim::json::read_choice(in, c.names);
+    EXPECT_EQ(message_of(r), fmt::format("unknown variant `x`, expected {} at line 1 column 3", c.expected));
+  }
+  sim::json::TextIn in(R"({"c": null})");
+  const std::string_view names[] = {"a", "b", "c"};
+  auto r = sim::json::read_choice(in, names);
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(*r, 2u);
+}
+
 }  // namespace t_json_read

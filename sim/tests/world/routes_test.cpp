@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <boost/json.hpp>
+
 #include "era/built.hpp"
+#include "json/read.hpp"
 #include "settings/engine.hpp"
 #include "world/paths.hpp"
 #include "world/routes.hpp"
@@ -51,6 +54,60 @@ TEST(Mode, ParsesOnlyTheExactNames) {
   EXPECT_EQ(Mode::parse("canal"), Mode(Mode::canal));
   EXPECT_EQ(Mode::parse("sea"), Mode(Mode::sea));
   for (const char* bad : {"Sea", "seas", " sea", "sea ", "", "cart"}) EXPECT_FALSE(Mode::parse(bad)) << bad;
+}
+
+TEST(Mode, ReadsFromANameOrASingleKeyObject) {
+  // Each case reads the same from text and from a value in memory; the text reader
+  // puts its position, the end of the value, after its message.
+  const std::string four = "one of `road`, `river`, `canal`, `sea`";
+  struct Case {
+    std::string text;
+    std::optional<Mode> mode;
+    std::string message;
+  } cases[] = {
+      {R"("road")", Mode::road, ""},
+      {R"("river")", Mode::river, ""},
+      {R"("canal")", Mode::canal, ""},
+      {R"("sea")", Mode::sea, ""},
+      {R"({"canal": null})", Mode::canal, ""},
+      {R"({"road": null})", Mode::road, ""},
+      {R"("Canal")", {}, "unknown variant `Canal`, expected " + four},
+      {R"("")", {}, "unknown variant ``, expected " + four},
+      {R"({"cart": null})", {}, "unknown variant `cart`, expected " + four},
+      {R"({"cart": 1})", {}, "unknown variant `cart`, expected " + four},
+      {R"({"canal": 1})", {}, "invalid type: integer `1`, expected unit"},
+      {R"({"canal": "x"})", {}, R"(invalid type: string "x", expected unit)"},
+      {R"({"canal": {}})", {}, "invalid type: map, expected unit"},
+      {R"({})", {}, "invalid value: map, expected map with a single key"},
+      {R"({"road": null, "sea": null})", {}, "invalid value: map, expected map with a single key"},
+      {R"({"cart": 1, "x": [2]})", {}, "invalid value: map, expected map with a single key"},
+      {"3", {}, "invalid type: integer `3`, expected string or map"},
+      {"null", {}, "invalid type: null, expected string or map"},
+      {"true", {}, "invalid type: boolean `true`, expected string or map"},
+      {R"(["canal"])", {}, "invalid type: sequence, expected string or map"},
+  };
+  for (const auto& c : cases) {
+    auto text = sim::json::from_text<Mode>(c.text);
+    auto value = sim::json::from_value<Mode>(boost::json::parse(c.text));
+    if (c.mode) {
+      ASSERT_TRUE(text) << c.text << ": " << text.error().message;
+      ASSERT_TRUE(value) << c.text << ": " << value.error().message;
+      EXPECT_EQ(*text, *c.mode) << c.text;
+      EXPECT_EQ(*value, *c.mode) << c.text;
+      continue;
+    }
+    ASSERT_FALSE(text) << c.text;
+    ASSERT_FALSE(value) << c.text;
+    EXPECT_EQ(text.error().message, fmt::format("{} at line 1 column {}", c.message, c.text.size()));
+    EXPECT_EQ(value.error().message, c.message);
+  }
+  // A name given twice in the text is two members, though a value in memory keeps one.
+  EXPECT_EQ(sim::json::from_text<Mode>(R"({"sea": null, "sea": null})").error().message,
+            "invalid value: map, expected map with a single key at line 1 column 26");
+  // Inside other values, as every reader is.
+  auto list = sim::json::from_text<std::vector<Mode>>(R"(["sea", {"river": null}])");
+  ASSERT_TRUE(list) << list.error().message;
+  EXPECT_EQ(*list, (std::vector<Mode>{Mode::sea, Mode::river}));
 }
 
 TEST(RouteMask, OrsTheBitsOfEveryTransportListingTheName) {
