@@ -254,30 +254,53 @@ Result<Number> TextIn::number() {
   if (p_ == end_ || *p_ < '0' || *p_ > '9') return error("invalid number");
   std::uint64_t mag = 0;
   bool overflow = false;
+  // The power of ten of the first digit that is not 0: whether a value out of range is
+  // huge or tiny, however its digits are spread around the point and the exponent.
+  std::int64_t lead = 0;
+  bool significant = false;
   if (*p_ == '0') {
     ++p_;
     if (p_ != end_ && *p_ >= '0' && *p_ <= '9') return error("invalid number");
   } else {
+    const char* digits = p_;
     while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
       auto d = static_cast<std::uint64_t>(*p_ - '0');
       if (mag > (std::numeric_limits<std::uint64_t>::max() - d) / 10) overflow = true;
       if (!overflow) mag = mag * 10 + d;
       ++p_;
     }
+    lead = p_ - digits - 1;
+    significant = true;
   }
   bool is_float = false;
   if (p_ != end_ && *p_ == '.') {
     is_float = true;
     ++p_;
     if (p_ == end_ || *p_ < '0' || *p_ > '9') return error("invalid number");
-    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    const char* fraction = p_;
+    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+      if (!significant && *p_ != '0') {
+        lead = -(p_ - fraction + 1);
+        significant = true;
+      }
+      ++p_;
+    }
   }
   if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
     is_float = true;
     ++p_;
-    if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+    bool below = false;
+    if (p_ != end_ && (*p_ == '+' || *p_ == '-')) below = *p_++ == '-';
     if (p_ == end_ || *p_ < '0' || *p_ > '9') return error("invalid number");
-    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    // An exponent this large already puts any value far out of range either way;
+    // stopping there keeps the sum below from overflowing.
+    constexpr std::int64_t kFar = std::int64_t{1} << 50;
+    std::int64_t exponent = 0;
+    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+      if (exponent < kFar) exponent = exponent * 10 + (*p_ - '0');
+      ++p_;
+    }
+    lead += below ? -exponent : exponent;
   }
   Number n;
   if (!is_float && !overflow) {
@@ -299,14 +322,7 @@ Result<Number> TextIn::number() {
   auto r = std::from_chars(start, p_, f);
   if (r.ec == std::errc::result_out_of_range) {
     // Tiny values underflow to zero; huge ones are refused.
-    const char* e = start;
-    while (e != p_ && *e != 'e' && *e != 'E') ++e;
-    bool tiny = false;
-    if (e != p_) {
-      const char* x = e + 1;
-      if (x != p_ && *x == '-') tiny = true;
-    }
-    if (!tiny) return error("number out of range");
+    if (lead >= 0) return error("number out of range");
     f = negative ? -0.0 : 0.0;
   } else if (r.ec != std::errc() || r.ptr != p_) {
     return error("invalid number");

@@ -120,6 +120,56 @@ TEST(JsonRead, StringsNumbersAndRawValues) {
   EXPECT_EQ(sim::json::parse("\"a\nb\"").error().message.substr(0, 17), "control character");
 }
 
+TEST(JsonRead, NumbersOutOfRangeAreJudgedByTheirValue) {
+  // However the digits are spread between mantissa and exponent, a value too large is
+  // refused and one too small becomes a zero of its sign.
+  const std::string zeros500(500, '0');
+  const std::string nines500(500, '9');
+  const std::string huge = "number out of range at line 1 column ";
+  struct Case {
+    std::string text;
+    std::string message;  // empty when the text reads as `value`
+    double value;
+  } cases[] = {
+      {"1" + zeros500 + "e-100", huge + "506", 0},
+      {"-1" + zeros500 + "e-100", huge + "507", 0},
+      {"1" + zeros500, huge + "501", 0},
+      {"0.1e310", huge + "7", 0},
+      {"1e" + nines500, huge + "502", 0},
+      {"1e99999999999999999999", huge + "22", 0},
+      {"1e+18446744073709551617", huge + "23", 0},
+      {"0." + std::string(401, '0') + "1", "", 0.0},
+      {"-0." + std::string(401, '0') + "1", "", -0.0},
+      {"0." + zeros500 + "1e90", "", 0.0},
+      {"-0." + zeros500 + "1e+90", "", -0.0},
+      {"1e-400", "", 0.0},
+      {"-1e-400", "", -0.0},
+      {"1e-" + nines500, "", 0.0},
+      {"-1e-18446744073709551617", "", -0.0},
+      {"0e" + nines500, "", 0.0},
+      {"1" + zeros500 + "e-500", "", 1.0},
+      {"0." + zeros500 + "25e501", "", 2.5},
+      {"-12" + zeros500 + "e-501", "", -1.2},
+  };
+  for (const auto& c : cases) {
+    auto v = sim::json::parse(c.text);
+    if (!c.message.empty()) {
+      EXPECT_EQ(message_of(v), c.message) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(v) << c.text << ": " << v.error().message;
+    ASSERT_TRUE(v->is_double()) << c.text;
+    EXPECT_EQ(v->get_double(), c.value) << c.text;
+    EXPECT_EQ(std::signbit(v->get_double()), std::signbit(c.value)) << c.text;
+  }
+  // Exponents of any length are read at once, without wrapping round.
+  const std::string long_exponent(200000, '9');
+  EXPECT_EQ(message_of(sim::json::parse("1e" + long_exponent)), huge + "200002");
+  auto tiny = sim::json::parse("1e-" + long_exponent);
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->get_double(), 0.0);
+}
+
 TEST(JsonRead, NestingIsBounded) {
   // The outermost array is the first level; the 128th level is refused.
   auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
