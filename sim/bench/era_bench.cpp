@@ -1,11 +1,13 @@
 // Reading the era bundle: the sample era, and a synthetic bundle of about 50 MB made
 // by repeating the sample's province, route and good rows. Throughput is bundle bytes.
+// Apart, the scaling of the state's-string figures over a long list.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
 
 #include "era.hpp"
 #include "era/bundle.hpp"
+#include "era/state_string.hpp"
 #include "json/read.hpp"
 #include "json/write.hpp"
 
@@ -79,9 +81,34 @@ void BM_LargeEraAsValues(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// An era whose figures in the state's strings each pick one entry of a long list by
+// its name; the argument is the number of entries and of figures.
+void BM_StateStringFigures(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  boost::json::array list, figures;
+  for (std::size_t i = 0; i < n; ++i) {
+    list.push_back(boost::json::object{{"name", fmt::format("n{}", i)}, {"v", 1000 + i}});
+    figures.push_back(boost::json::object{{"at", fmt::format("list[name=n{}].v", n - 1 - i)}, {"source", "u"}});
+  }
+  boost::json::object era;
+  era["money"] = boost::json::object{{"perString", 1000}};
+  era["list"] = std::move(list);
+  era["stateString"] = boost::json::object{{"coins", 770}, {"source", "s"}, {"figures", std::move(figures)}};
+  for (auto _ : state) {
+    state.PauseTiming();
+    boost::json::object copy = era;
+    state.ResumeTiming();
+    auto st = sim::era::apply_state_string(copy);
+    if (!st) state.SkipWithError(st.error().message.c_str());
+    benchmark::DoNotOptimize(copy);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_SampleEra);
 // Several reads, so that the figure is not only the first touch of fresh memory.
 BENCHMARK(BM_LargeEra)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_LargeEraAsValues)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_StateStringFigures)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <span>
+#include <unordered_map>
 
 #include <boost/json.hpp>
 
@@ -52,8 +54,61 @@ Path with(const Path& p, Seg s) {
   return out;
 }
 
+// What the match steps of many figures look up, so that an array is read once for each
+// member they compare rather than once for each figure. It must hear of every figure
+// scaled, since a later match compares the scaled value.
+class MatchIndex {
+ public:
+  using Texts = std::unordered_map<std::string, std::set<std::size_t>>;
+
+  // The entries of `arr` whose member `key` reads as `text`, in order; null for none.
+  const std::set<std::size_t>* entries(const boost::json::array& arr, const std::string& key,
+                                       const std::string& text) {
+    Texts& texts = texts_of(arr, key);
+    auto it = texts.find(text);
+    return it == texts.end() ? nullptr : &it->second;
+  }
+
+  // The entries of `arr` by the text of their member `key`, once a match has compared it.
+  Texts* compared(const boost::json::array& arr, const std::string& key) {
+    auto a = arrays_.find(&arr);
+    if (a == arrays_.end()) return nullptr;
+    auto t = a->second.texts.find(key);
+    return t == a->second.texts.end() ? nullptr : &t->second;
+  }
+
+  // The compared member of `entry` now reads as `after`.
+  static void retext(Texts& texts, std::size_t entry, const std::string& before, std::string after) {
+    auto it = texts.find(before);
+    if (it == texts.end() || it->second.erase(entry) == 0) fatal("a compared member was not under its text");
+    texts[std::move(after)].insert(entry);
+  }
+
+ private:
+  struct OfArray {
+    std::unordered_map<std::string, std::vector<std::size_t>> holding;  // member name: entries with it
+    std::unordered_map<std::string, Texts> texts;
+  };
+
+  Texts& texts_of(const boost::json::array& arr, const std::string& key) {
+    auto [a, fresh] = arrays_.try_emplace(&arr);
+    if (fresh)
+      for (std::size_t i = 0; i < arr.size(); ++i)
+        if (const auto* o = arr[i].if_object())
+          for (const auto& kv : *o) a->second.holding[std::string(kv.key())].push_back(i);
+    auto [t, fresh_key] = a->second.texts.try_emplace(key);
+    if (fresh_key)
+      if (auto h = a->second.holding.find(key); h != a->second.holding.end())
+        for (std::size_t i : h->second) t->second[match_text(*arr[i].get_object().if_contains(key))].insert(i);
+    return t->second;
+  }
+
+  // The era's arrays stay where they are while figures are scaled: only numbers change.
+  std::unordered_map<const boost::json::array*, OfArray> arrays_;
+};
+
 void step_into(const boost::json::object& era, const Reached& at, const Step& step,
-               std::vector<Reached>& next) {
+               std::vector<Reached>& next, MatchIndex& index) {
   const boost::json::object* obj = at.value ? at.value->if_object() : &era;
   const boost::json::array* arr = at.value ? at.value->if_array() : nullptr;
   auto member = [&](const boost::json::key_value_pair& kv) {
@@ -85,17 +140,13 @@ void step_into(const boost::json::object& era, const Reached& at, const Step& st
       break;
     case Step::Kind::Match:
       if (arr)
-        for (std::size_t i = 0; i < arr->size(); ++i) {
-          const auto* o = (*arr)[i].if_object();
-          if (!o) continue;
-          const auto* m = o->if_contains(step.key);
-          if (m && match_text(*m) == step.value) element(i);
-        }
+        if (const auto* found = index.entries(*arr, step.key, step.value))
+          for (std::size_t i : *found) element(i);
       break;
   }
 }
 
-boost::json::value* value_at(boost::json::object& era, const Path& path) {
+boost::json::value* value_at(boost::json::object& era, std::span<const Seg> path) {
   boost::json::value* v = nullptr;
   for (const Seg& s : path) {
     if (s.kind == Seg::Kind::Key) {
@@ -176,11 +227,13 @@ std::vector<Step> parse_path(std::string_view text) {
   return steps;
 }
 
-std::vector<Path> locate(const boost::json::object& era, std::string_view text) {
+namespace {
+
+std::vector<Path> locate_with(const boost::json::object& era, std::string_view text, MatchIndex& index) {
   std::vector<Reached> current{{Path{}, nullptr}};
   for (const Step& step : parse_path(text)) {
     std::vector<Reached> next;
-    for (const Reached& at : current) step_into(era, at, step, next);
+    for (const Reached& at : current) step_into(era, at, step, next, index);
     current = std::move(next);
     if (current.empty()) break;
   }
@@ -188,6 +241,22 @@ std::vector<Path> locate(const boost::json::object& era, std::string_view text) 
   out.reserve(current.size());
   for (Reached& r : current) out.push_back(std::move(r.path));
   return out;
+}
+
+// The texts a match compares of the member that `path` ends on, when it is a member
+// of an array's entry that some match step has compared.
+MatchIndex::Texts* compared_member(boost::json::object& era, const Path& path, MatchIndex& index) {
+  const std::size_t n = path.size();
+  if (n < 3 || path[n - 1].kind != Seg::Kind::Key || path[n - 2].kind != Seg::Kind::Index) return nullptr;
+  const auto* arr = value_at(era, std::span(path).first(n - 2))->if_array();
+  return arr ? index.compared(*arr, path[n - 1].key) : nullptr;
+}
+
+}  // namespace
+
+std::vector<Path> locate(const boost::json::object& era, std::string_view text) {
+  MatchIndex index;
+  return locate_with(era, text, index);
 }
 
 Status apply_state_string(boost::json::object& era) {
@@ -208,21 +277,26 @@ Status apply_state_string(boost::json::object& era) {
   for (auto& f : figures_of(mint)) figures.push_back(f);
 
   std::set<Path> seen;
+  MatchIndex index;
   for (const auto& figure : figures) {
     const auto* at = member(&figure, "at");
     std::string at_text = at && at->is_string() ? std::string(at->get_string()) : std::string();
     if (at_text.empty() || !non_empty_text(member(&figure, "source")))
       return err("stateString: a figure without its path or its unit's source ({})", at_text);
-    std::vector<Path> paths = locate(era, at_text);
+    std::vector<Path> paths = locate_with(era, at_text, index);
     if (paths.empty()) return err("stateString: {} names nothing in the era", at_text);
     for (Path& path : paths) {
       boost::json::value* v = path.empty() ? nullptr : value_at(era, path);
       if (!v || !v->is_number()) return err("stateString: {} names a value that is not a number", at_text);
+      MatchIndex::Texts* texts = compared_member(era, path, index);
+      const std::size_t entry = texts ? path[path.size() - 2].index : 0;
       if (!seen.insert(std::move(path)).second)
         return err("stateString: {} names a figure another path names too", at_text);
       const double scaled = v->to_number<double>() * coins / per_string;
       if (!std::isfinite(scaled)) return err("stateString: {}: not a finite number", at_text);
+      const std::string before = texts ? match_text(*v) : std::string();
       *v = scaled;
+      if (texts) MatchIndex::retext(*texts, entry, before, match_text(*v));
     }
   }
   return {};

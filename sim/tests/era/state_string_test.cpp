@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <boost/json.hpp>
 
 #include "era/state_string.hpp"
@@ -178,6 +180,38 @@ TEST(StateString, AMatchSelectsEveryEqualText) {
             R"([{"id":7,"v":77.0},{"id":7.0,"v":154.0},{"id":"7","v":231.0},{"id":8,"v":400}])");
   era = with_figures(figure("rates[*]"), R"("rates": {"x": 10, "y": -20, "z": 0.5})");
   EXPECT_EQ(converted(era, "rates"), R"({"x":7.7,"y":-15.4,"z":0.385})");
+}
+
+TEST(StateString, AMatchComparesWhatEarlierFiguresMade) {
+  // The ids are scaled between two matches on them: the later match sees the new ids.
+  const char* list = R"("list": [{"id": 10, "v": 100, "w": 1}, {"id": 20, "v": 200, "w": 2}, {"id": 10, "v": 300, "w": 3}])";
+  const char* figures = R"([{"at": "list[id=10].v", "source": "u"}, {"at": "list[*].id", "source": "u"},
+      {"at": "list[id=7.7].w", "source": "u"})";
+  EXPECT_EQ(converted(with_figures(std::string(figures) + "]", list), "list"),
+            R"([{"id":7.7,"v":77.0,"w":0.77},{"id":15.4,"v":200,"w":2},{"id":7.7,"v":231.0,"w":2.31}])");
+  EXPECT_EQ(converted(with_figures(std::string(figures) + R"(, {"at": "list[id=10].w", "source": "u"}])", list), "list"),
+            "stateString: list[id=10].w names nothing in the era");
+}
+
+TEST(StateString, ManyFiguresNamingEntriesOfALongList) {
+  // Each figure picks one entry of a long list by its name, in the reverse order.
+  constexpr int kEntries = 10000;
+  std::string list = R"("list": [)";
+  std::string figures = "[";
+  for (int i = 0; i < kEntries; ++i) {
+    list += fmt::format(R"({}{{"name": "n{}", "v": {}}})", i ? "," : "", i, 1000 + i);
+    figures += fmt::format(R"({}{{"at": "list[name=n{}].v", "source": "u"}})", i ? "," : "", kEntries - 1 - i);
+  }
+  auto era = with_figures(figures + "]", list + "]");
+  const auto start = std::chrono::steady_clock::now();
+  auto st = sim::era::apply_state_string(era);
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(st) << st.error().message;
+  const auto& out = era.at("list").as_array();
+  for (int i = 0; i < kEntries; ++i)
+    ASSERT_EQ(out[static_cast<std::size_t>(i)].at("v").as_double(), (1000.0 + i) * 770 / 1000) << i;
+  // Work that grows with the square of the list took half a minute here.
+  EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 }  // namespace t_era_state_string
