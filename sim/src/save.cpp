@@ -65,6 +65,10 @@ std::string zlib_text(const z_stream& zs, int code) {
 }
 
 constexpr std::size_t kChunk = UINT_MAX;
+// Inflated bytes per deflated byte at most (a run of 258-byte matches of two bits each),
+// and room for the stream's own framing.
+constexpr std::size_t kMaxRatio = 1032;
+constexpr std::size_t kMaxRatioSlack = std::size_t{1} << 16;
 
 uInt chunk(std::size_t n) { return static_cast<uInt>(std::min(n, kChunk)); }
 
@@ -113,6 +117,13 @@ Result<std::vector<std::uint8_t>> inflate_raw(std::span<const std::uint8_t> in,
   std::vector<std::uint8_t> out;
   // One byte beyond the limit tells a stream that ends there from one that goes on.
   const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
+  // The buffer is reserved once, at the most the stream can give: deflate packs at most
+  // 258 bytes into two bits, so growing it never holds an old copy beside a new one.
+  // Pages of the reservation that the stream does not fill are never touched.
+  const std::size_t can_give =
+      in.size() > (SIZE_MAX - kMaxRatioSlack) / kMaxRatio ? SIZE_MAX
+                                                           : in.size() * kMaxRatio + kMaxRatioSlack;
+  out.reserve(std::min(most, can_give));
   std::size_t in_at = 0, produced = 0;
   auto fail = [&](std::string text) -> Result<std::vector<std::uint8_t>> {
     inflateEnd(&zs);
@@ -128,6 +139,8 @@ Result<std::vector<std::uint8_t>> inflate_raw(std::span<const std::uint8_t> in,
       if (out.size() >= most)
         return fail(fmt::format("it inflates to more than {} bytes", limit));
       std::size_t grown = std::max<std::size_t>({out.size() * 2, std::size_t{1} << 16});
+      // Within the reservation; past it only if the bound above were wrong.
+      if (out.capacity() > out.size()) grown = std::min(grown, out.capacity());
       out.resize(std::min(grown, most));
     }
     zs.next_out = out.data() + produced;

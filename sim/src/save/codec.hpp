@@ -98,11 +98,23 @@ class Writer {
   }
 };
 
+// The memory a reader of that many bytes may allocate for what it decodes.
+std::size_t memory_budget(std::size_t bytes);
+// What the allocator adds to each block it hands out, and a tree node's links.
+inline constexpr std::size_t kBlockCost = 16;
+inline constexpr std::size_t kNodeCost = 32 + kBlockCost;
+
 // Reads with a sticky failure: after the first fault every read returns a default
-// and the caller checks `failed()` once at the end.
+// and the caller checks `failed()` once at the end. Every list is charged to a memory
+// budget before it is allocated.
 class Reader {
  public:
-  explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
+  explicit Reader(std::span<const std::uint8_t> in) : Reader(in, memory_budget(in.size())) {}
+  Reader(std::span<const std::uint8_t> in, std::size_t budget)
+      : in_(in), budget_(budget), budget_at_start_(budget) {}
+
+  // Memory charged so far.
+  std::size_t charged() const { return budget_at_start_ - budget_; }
 
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
@@ -180,16 +192,32 @@ class Reader {
     pos_ += n;
     return s;
   }
-  // A list length, checked against the bytes left before anything is allocated.
-  std::size_t len() {
+  // A list length, checked against the bytes left before anything is allocated: each
+  // entry takes at least `least` bytes (entries that may take none count one).
+  std::size_t len(std::size_t least = 1) {
     std::uint64_t n = varint(64);
     if (failed_) return 0;
-    if (n > left()) {
-      fail("a list of " + std::to_string(n) + " entries is longer than the " +
-           std::to_string(left()) + " bytes left");
+    if (least == 0) least = 1;
+    if (n > left() / least) {
+      fail("a list of " + std::to_string(n) + " entries" +
+           (least > 1 ? " of at least " + std::to_string(least) + " bytes" : std::string()) +
+           " is longer than the " + std::to_string(left()) + " bytes left");
       return 0;
     }
     return static_cast<std::size_t>(n);
+  }
+  // Takes a block of `n` entries of `each` bytes from the memory budget before it is
+  // allocated; false (and failed) when the budget cannot hold it.
+  bool charge(std::uint64_t n, std::size_t each) {
+    if (failed_) return false;
+    if (n == 0 || each == 0) return true;
+    if (budget_ < kBlockCost || n > (budget_ - kBlockCost) / each) {
+      fail("a list of " + std::to_string(n) + " entries needs more memory than a save of " +
+           std::to_string(in_.size()) + " bytes may take");
+      return false;
+    }
+    budget_ -= static_cast<std::size_t>(n) * each + kBlockCost;
+    return true;
   }
   bool boolean() {
     std::uint8_t b = byte();
@@ -214,11 +242,9 @@ class Reader {
   std::size_t pos_ = 0;
   bool failed_ = false;
   std::string error_;
+  std::size_t budget_;
+  std::size_t budget_at_start_;
 };
-
-// Lists whose entries may encode to no bytes at all are bounded separately, so a
-// forged length cannot make the reader build millions of empty entries.
-inline constexpr std::size_t kMaxEmptyEntries = 1u << 16;
 
 // A record with a saved form of its own (packed tables) defines
 // `void save(Writer&) const` and `void load(Reader&)`; they take precedence over `visit`.
@@ -339,6 +365,59 @@ void put(Writer& w, const T& x) {
   }
 }
 
+template <class T>
+std::size_t least_size();
+
+namespace detail {
+// Sums the least encoded sizes of a record's fields.
+struct LeastSize {
+  std::size_t n = 0;
+  template <class... T>
+  void operator()(const T&...) {
+    ((n += least_size<T>()), ...);
+  }
+};
+template <class... E>
+std::size_t least_of_tuple(std::tuple<E...>*) {
+  return (std::size_t{0} + ... + least_size<E>());
+}
+}  // namespace detail
+
+// The fewest bytes a value of the type encodes to, so that a forged list length is
+// refused by the bytes it would need. A record with a saved form of its own counts none.
+template <class T>
+std::size_t least_size() {
+  if constexpr (std::is_same_v<T, double>) {
+    return 8;
+  } else if constexpr (std::is_same_v<T, float>) {
+    return 4;
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    return 1;
+  } else if constexpr (is_ix<T>::value) {
+    return least_size<decltype(T{}.v)>();
+  } else if constexpr (is_array<T>::value) {
+    return std::tuple_size_v<T> * least_size<typename T::value_type>();
+  } else if constexpr (is_pair<T>::value) {
+    return least_size<typename T::first_type>() + least_size<typename T::second_type>();
+  } else if constexpr (is_tuple<T>::value) {
+    return detail::least_of_tuple(static_cast<T*>(nullptr));
+  } else if constexpr (std::is_same_v<T, std::monostate> || CustomSaved<T>) {
+    return 0;
+  } else if constexpr (std::is_same_v<T, std::string> || is_vector<T>::value ||
+                       is_optional<T>::value || is_unique<T>::value || is_map<T>::value ||
+                       is_set<T>::value || is_variant<T>::value) {
+    return 1;  // a length, a presence byte or a tag
+  } else {
+    static const std::size_t n = [] {
+      detail::LeastSize sum;
+      const T x{};
+      x.visit(sum);
+      return sum.n;
+    }();
+    return n;
+  }
+}
+
 namespace detail {
 template <class V, std::size_t I = 0>
 void get_variant(Reader& r, V& x, std::size_t index) {
@@ -377,28 +456,29 @@ void get(Reader& r, T& x) {
     get(r, x.v);
   } else if constexpr (std::is_same_v<T, std::string>) {
     std::size_t n = r.len();
+    // Texts of up to 15 bytes are kept inside the string itself.
+    if (n > 15 && !r.charge(n + 1, 1)) return;
     auto b = r.raw(n);
     x.assign(reinterpret_cast<const char*>(b.data()), b.size());
     if (!r.failed() && !valid_utf8(x)) r.fail("invalid UTF-8 in a text");
   } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
     std::size_t n = r.len();
+    if (!r.charge((n + 63) / 64, 8)) return;
     x.assign(n, false);
     for (std::size_t i = 0; i < n && !r.failed(); ++i) x[i] = r.boolean();
   } else if constexpr (is_vector<T>::value) {
-    std::size_t n = r.len();
+    using E = typename T::value_type;
+    std::size_t n = r.len(least_size<E>());
     x.clear();
-    if constexpr (std::is_same_v<typename T::value_type, std::uint8_t>) {
+    if (!r.charge(n, sizeof(E))) return;
+    if constexpr (std::is_same_v<E, std::uint8_t>) {
       auto b = r.raw(n);
       x.assign(b.begin(), b.end());
     } else {
-      x.reserve(n < 4096 ? n : 4096);
+      x.reserve(n);
       for (std::size_t i = 0; i < n && !r.failed(); ++i) {
-        std::size_t before = r.pos();
         x.emplace_back();
         get(r, x.back());
-        if (i == 0 && r.pos() == before && n > kMaxEmptyEntries) {
-          r.fail("a list of " + std::to_string(n) + " empty entries");
-        }
       }
     }
   } else if constexpr (is_array<T>::value) {
@@ -411,7 +491,7 @@ void get(Reader& r, T& x) {
     }
   } else if constexpr (is_unique<T>::value) {
     x.reset();
-    if (r.boolean()) {
+    if (r.boolean() && r.charge(1, sizeof(typename T::element_type))) {
       x = std::make_unique<typename T::element_type>();
       get(r, *x);
     }
@@ -421,21 +501,21 @@ void get(Reader& r, T& x) {
   } else if constexpr (is_tuple<T>::value) {
     std::apply([&](auto&... e) { (get(r, e), ...); }, x);
   } else if constexpr (is_map<T>::value) {
-    std::size_t n = r.len();
+    std::size_t n =
+        r.len(least_size<typename T::key_type>() + least_size<typename T::mapped_type>());
     x.clear();
+    if (!r.charge(n, sizeof(typename T::value_type) + kNodeCost)) return;
     for (std::size_t i = 0; i < n && !r.failed(); ++i) {
-      std::size_t before = r.pos();
       typename T::key_type k{};
       typename T::mapped_type v{};
       get(r, k);
       get(r, v);
-      if (i == 0 && r.pos() == before && n > kMaxEmptyEntries)
-        r.fail("a map of " + std::to_string(n) + " empty entries");
       x.insert_or_assign(std::move(k), std::move(v));
     }
   } else if constexpr (is_set<T>::value) {
-    std::size_t n = r.len();
+    std::size_t n = r.len(least_size<typename T::key_type>());
     x.clear();
+    if (!r.charge(n, sizeof(typename T::key_type) + kNodeCost)) return;
     for (std::size_t i = 0; i < n && !r.failed(); ++i) {
       typename T::key_type k{};
       get(r, k);

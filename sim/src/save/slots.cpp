@@ -225,6 +225,17 @@ void DaySlots::load(Reader& r) {
   std::size_t len = r.len();
   auto coded = r.raw(len);
   if (r.failed()) return;
+  // The table is charged to the reader's memory budget before it is built: each field
+  // holds a list per slot, and each used slot's list holds the values.
+  if (count <= kMaxFields) {
+    const std::uint64_t used = static_cast<std::uint64_t>(
+        std::count_if(days.begin(), days.end(), [](std::int32_t d) { return d >= 0; }));
+    if (!r.charge(count, sizeof(std::vector<std::vector<std::uint32_t>>)) ||
+        !r.charge(std::uint64_t{count} * days.size(), sizeof(std::vector<std::uint32_t>)) ||
+        !r.charge(std::uint64_t{count} * used,
+                  values == 0 ? 0 : std::size_t{values} * sizeof(std::uint32_t) + kBlockCost))
+      return;
+  }
   auto t = uncode(days, w, values, count, coded);
   if (!t) return r.fail(t.error().message);
   *this = std::move(*t);
