@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include "border.hpp"
+#include "ledger.hpp"
 #include "money_areas.hpp"
 #include "polities/economy.hpp"
 #include "world.hpp"
@@ -162,6 +163,55 @@ Result<std::vector<std::uint8_t>> inflate_raw(std::span<const std::uint8_t> in,
 
 std::string display(ids::Mkt m) { return fmt::format("{}", m); }
 
+// What the day relies on of any state and would otherwise stop on or compute garbage
+// from: the books balance with no refusal standing, and the merchants' and border
+// traders' rows name holder rows the table has.
+Status holds_together(state::State& state, const std::optional<day::carry::Carry>& carry) {
+  {
+    // A carried refusal becomes the state's own when the carry is put back.
+    std::optional<std::string> own = state.holders.first_refusal;
+    if (!own && carry && carry->ledger_refusal) state.holders.first_refusal = carry->ledger_refusal;
+    Status books = ledger::check(state);
+    state.holders.first_refusal = std::move(own);
+    SIM_CHECK(books);
+  }
+  const std::uint32_t rows = state.holders.size();
+  const merchants::Merchants& m = state.merchants;
+  const merchants::AgentRows& a = m.agent_rows;
+  for (ids::Id id : a.in_order(m.agents)) {
+    const std::uint32_t s = id.slot;
+    if (s >= a.tier.size() || s >= a.home.size() || s >= a.holder.size() ||
+        s >= a.outside_pools.size())
+      return err("agent {} of the merchants' order has no rows", s);
+    if (a.holder[s].v >= rows)
+      return err("agent {} keeps its coin in holder {}, beyond the table", s, a.holder[s].v);
+  }
+  for (std::uint32_t s = 0; s < m.venture_rows.rows.size(); ++s) {
+    const merchants::Venture& v = m.venture_rows.rows[s];
+    if (m.ventures.is_live(s) && v.active && v.purse.v >= rows)
+      return err("venture {} keeps its purse in holder {}, beyond the table", s, v.purse.v);
+  }
+  for (const border::Trader& t : state.border.traders)
+    if (t.holder.v >= rows)
+      return err("border trader {} keeps its coin in holder {}, beyond the table", t.id,
+                 t.holder.v);
+  return {};
+}
+
+// What the day relies on of a state in this world: the world's fixed holder rows, and
+// border traders serving partners the era has.
+Status holds_in(const world::World& world, const state::State& state) {
+  if (state.holders.size() < world.holder_layout.total)
+    return err("the holder table holds {} rows, fewer than this era's {} fixed rows",
+               state.holders.size(), world.holder_layout.total);
+  if (world.border)
+    for (const border::Trader& t : state.border.traders)
+      if (t.partner >= world.border->partners.size())
+        return err("border trader {} serves partner {}, which this era does not have", t.id,
+                   t.partner);
+  return {};
+}
+
 }  // namespace
 
 Result<std::vector<std::uint8_t>> deflate(std::span<const std::uint8_t> bytes) {
@@ -224,6 +274,8 @@ Result<Loaded> load_carried(std::span<const std::uint8_t> bytes, std::size_t inf
   if (r.failed()) return err("the save's state does not read: {}", r.error());
   if (loaded.state.format != kSaveFormat || static_cast<std::uint32_t>(loaded.state.day) != day)
     return err("the save's state does not match its header");
+  if (Status fault = holds_together(loaded.state, loaded.carry); !fault)
+    return err("the save's state does not read: {}", fault.error().message);
   return loaded;
 }
 
@@ -235,8 +287,17 @@ FitView fit_view(const state::State& state) {
   v.premises_seasons = state.premises_seasons.size();
   v.route_goods = state.movement.flows.size();
   v.history_rows = state.history.fired_on.size();
-  // The market grid keeps no per-route column or producer rows yet, and the houses,
-  // merchants, border and sea keep no places or trips: there is nothing of them to fit.
+  // Ventures of live slots and border traders under way, in that order. The market grid
+  // keeps no per-route column or producer rows yet, and the houses and sea traders keep no
+  // places or trips: there is nothing of them to fit.
+  const merchants::Merchants& m = state.merchants;
+  for (std::uint32_t s = 0; s < m.venture_rows.rows.size(); ++s) {
+    const merchants::Venture& venture = m.venture_rows.rows[s];
+    if (m.ventures.is_live(s) && venture.active && venture.trip.kind != movement::Kind::none)
+      v.trips.push_back({venture.place, &venture.trip});
+  }
+  for (const border::Trader& t : state.border.traders)
+    if (t.trip.kind != movement::Kind::none) v.trips.push_back({t.at, &t.trip});
   return v;
 }
 
@@ -287,6 +348,8 @@ Status fits(const world::World& world, const movement::Movement& movement, const
 Result<Resumed> resumed(const world::World& world, state::State state,
                         std::optional<day::carry::Carry> carry) {
   SIM_CHECK(fits(world, state.movement, fit_view(state)));
+  if (Status fault = holds_in(world, state); !fault)
+    return err("the save's state does not read: {}", fault.error().message);
   state.money.fee = money_areas::fee_rate(world);
   state.money.band = world.settings.money.band;
   SIM_CHECK(polities::economy::fits(world, state));

@@ -28,8 +28,9 @@ state::State busy_game() {
   EXPECT_TRUE(s.roll_again(w, 5));
   for (std::uint32_t i = 0; i < 100; ++i)
     s.holders.push(holders::HolderKind::Agent, ids::Area{1}, std::nullopt, i);
-  s.holders.coin[4] = -77;
-  s.holders.first_refusal = "holder 40 released twice";
+  // Coin moved between two rows of one area: the books still balance.
+  s.holders.coin[s.holders.size() - 1] = -77;
+  s.holders.coin[s.holders.size() - 2] = 77;
   s.day = -5;
   s.hour = 7;
   s.xingqing_due = std::pair<std::int32_t, std::int64_t>{12, -3};
@@ -102,7 +103,6 @@ TEST(Save, ABusyGameAndItsCarryComeBackWhole) {
   auto loaded = load_carried(*bytes);
   ASSERT_TRUE(loaded) << loaded.error().message;
   EXPECT_EQ(loaded->state, s);
-  EXPECT_EQ(loaded->state.holders.first_refusal, s.holders.first_refusal);
   ASSERT_TRUE(loaded->carry);
   EXPECT_EQ(*loaded->carry, busy_carry());
   EXPECT_EQ(*saved(loaded->state, loaded->carry), *bytes);
@@ -295,6 +295,73 @@ TEST(Load, InconsistentTablesAreRefused) {
   }
 }
 
+// A state the day cannot run from is refused as it is loaded, not a day later: books
+// that do not balance, a refusal standing, and merchants' rows that point nowhere.
+TEST(Load, StatesTheDayCannotRunFromAreRefused) {
+  struct Case {
+    void (*spoil)(state::State&, day::carry::Carry&);
+    const char* message;
+  } cases[] = {
+      {[](state::State& s, day::carry::Carry&) { s.holders.coin[0] += 5; },
+       "ledger gap [5, 0] (by money area) on day 0"},
+      {[](state::State& s, day::carry::Carry&) { s.area_totals[1].minted -= 3; },
+       "ledger gap [0, 3] (by money area) on day 0"},
+      {[](state::State& s, day::carry::Carry&) { s.holders.first_refusal = "holder 40 released twice"; },
+       "ledger: holder 40 released twice (refused on day 0)"},
+      {[](state::State&, day::carry::Carry& c) { c.ledger_refusal = "a payment from row 9"; },
+       "ledger: a payment from row 9 (refused on day 0)"},
+      {[](state::State& s, day::carry::Carry&) {
+         s.merchants.agents.alloc();
+         s.merchants.agent_rows.order = {0};
+       },
+       "agent 0 of the merchants' order has no rows"},
+      {[](state::State& s, day::carry::Carry&) {
+         s.merchants.agents.alloc();
+         auto& a = s.merchants.agent_rows;
+         a.order = {0};
+         a.tier = {merchants::Tier::Small};
+         a.home = {ids::Mkt{1}};
+         a.holder = {ids::Holder{999}};
+         a.outside_pools = {false};
+       },
+       "agent 0 keeps its coin in holder 999, beyond the table"},
+      {[](state::State& s, day::carry::Carry&) {
+         s.merchants.ventures.alloc();
+         s.merchants.ventures.alloc();
+         s.merchants.venture_rows.rows.resize(2);
+         s.merchants.venture_rows.rows[1].active = true;
+         s.merchants.venture_rows.rows[1].purse = ids::Holder{999};
+       },
+       "venture 1 keeps its purse in holder 999, beyond the table"},
+      {[](state::State& s, day::carry::Carry&) {
+         s.border.traders.resize(1);
+         s.border.traders[0].id = 3;
+         s.border.traders[0].holder = ids::Holder{999};
+       },
+       "border trader 3 keeps its coin in holder 999, beyond the table"},
+  };
+  const state::State fresh = new_game();
+  ASSERT_TRUE(load_carried(*saved(fresh, busy_carry())));
+  for (const auto& c : cases) {
+    state::State s = fresh;
+    day::carry::Carry carry = busy_carry();
+    c.spoil(s, carry);
+    auto bytes = saved(s, carry);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(load_error(*bytes), std::string("the save's state does not read: ") + c.message);
+  }
+  // Rows the day never reaches are not held against the save: a venture slot that is not
+  // live, an inactive venture, an agent outside the order.
+  state::State idle = fresh;
+  idle.merchants.ventures.alloc();
+  idle.merchants.venture_rows.rows.resize(2);
+  idle.merchants.venture_rows.rows[1].active = true;
+  idle.merchants.venture_rows.rows[1].purse = ids::Holder{999};
+  idle.merchants.venture_rows.rows[0].purse = ids::Holder{999};
+  idle.merchants.agents.alloc();
+  EXPECT_TRUE(load_carried(*saved(idle, std::nullopt)));
+}
+
 // Every cut and every damaged byte of a payload is refused or read, never more.
 TEST(Load, DamagedPayloadsNeverReadPastTheirBytes) {
   Writer w;
@@ -428,6 +495,92 @@ TEST_F(Fitting, TablesPlacesAndTripsOverTheView) {
   v.trips = {{ids::Mkt{9}, &ok}};
   EXPECT_EQ(fits(w, mv, v).error().message, fmt::format(fmt::runtime(from_to), 0, 4))
       << "the traveller stands where the era has no market";
+}
+
+// The ventures' and border traders' trips, in that order, over the era's markets (0 to 2
+// here: the era has no counties).
+void lay_venture(state::State& t, ids::Mkt place, ids::Mkt from, ids::Mkt to) {
+  t.merchants.ventures.alloc();
+  auto& v = t.merchants.venture_rows.rows.emplace_back();
+  v.active = true;
+  v.place = place;
+  v.trip = movement::Trip(from, to);
+  v.trip.kind = movement::Kind::land;
+}
+
+void lay_trader(state::State& t, ids::Mkt at, ids::Mkt from, ids::Mkt to) {
+  auto& b = t.border.traders.emplace_back();
+  b.id = static_cast<std::uint32_t>(t.border.traders.size());
+  b.at = at;
+  b.trip = movement::Trip(from, to);
+  b.trip.kind = movement::Kind::land;
+}
+
+TEST_F(Fitting, TripsOfVenturesAndBorderTraders) {
+  const std::string from_to =
+      "the save holds a trip from {} to {} on routes this version of the game no longer has";
+  struct Case {
+    void (*lay)(state::State&);
+    std::string want;
+  };
+  const Case cases[] = {
+      {[](state::State& t) { lay_venture(t, ids::Mkt{0}, ids::Mkt{0}, ids::Mkt{2}); }, "(fits)"},
+      {[](state::State& t) { lay_venture(t, ids::Mkt{0}, ids::Mkt{0}, ids::Mkt{7}); },
+       fmt::format(fmt::runtime(from_to), 0, 7)},
+      {[](state::State& t) { lay_venture(t, ids::Mkt{4}, ids::Mkt{0}, ids::Mkt{1}); },
+       fmt::format(fmt::runtime(from_to), 0, 1)},
+      {[](state::State& t) { lay_trader(t, ids::Mkt{1}, ids::Mkt{1}, ids::Mkt{2}); }, "(fits)"},
+      {[](state::State& t) { lay_trader(t, ids::Mkt{1}, ids::Mkt{1}, ids::Mkt{3}); },
+       fmt::format(fmt::runtime(from_to), 1, 3)},
+      {[](state::State& t) { lay_trader(t, ids::Mkt{5}, ids::Mkt{0}, ids::Mkt{1}); },
+       fmt::format(fmt::runtime(from_to), 0, 1)},
+      {[](state::State& t) {
+         lay_trader(t, ids::Mkt{1}, ids::Mkt{1}, ids::Mkt{6});
+         lay_venture(t, ids::Mkt{0}, ids::Mkt{0}, ids::Mkt{5});
+       },
+       fmt::format(fmt::runtime(from_to), 0, 5)},
+      {[](state::State& t) {
+         // Only travellers are checked: a venture whose slot is gone, an inactive one, and
+         // a trader at rest.
+         lay_venture(t, ids::Mkt{0}, ids::Mkt{0}, ids::Mkt{7});
+         lay_venture(t, ids::Mkt{0}, ids::Mkt{0}, ids::Mkt{8});
+         t.merchants.ventures.release({0, 0});
+         t.merchants.venture_rows.rows[1].active = false;
+         lay_trader(t, ids::Mkt{1}, ids::Mkt{1}, ids::Mkt{9});
+         t.border.traders.back().trip.kind = movement::Kind::none;
+       },
+       "(fits)"},
+  };
+  for (const Case& c : cases) {
+    state::State t = s;
+    c.lay(t);
+    EXPECT_EQ(resume_error(t), c.want);
+  }
+}
+
+TEST_F(Fitting, TheWorldsHolderRowsAndBorderPartners) {
+  state::State t = s;
+  t.holders = holders::Holders{};
+  for (std::uint32_t i = 0; i + 1 < w.holder_layout.total; ++i)
+    t.holders.push(holders::HolderKind::Market, ids::Area{0}, std::nullopt, i);
+  EXPECT_EQ(resume_error(t), fmt::format("the save's state does not read: the holder table holds "
+                                         "{} rows, fewer than this era's {} fixed rows",
+                                         w.holder_layout.total - 1, w.holder_layout.total));
+
+  w.border.emplace();
+  w.border->partners.resize(2);
+  t = s;
+  t.border.traders.resize(2);
+  t.border.traders[0].partner = 1;
+  t.border.traders[1].id = 8;
+  t.border.traders[1].partner = 2;
+  EXPECT_EQ(resume_error(t), "the save's state does not read: border trader 8 serves partner 2, "
+                             "which this era does not have");
+  t.border.traders[1].partner = 0;
+  EXPECT_EQ(resume_error(t), "(fits)");
+  w.border.reset();
+  t.border.traders[1].partner = 9;
+  EXPECT_EQ(resume_error(t), "(fits)") << "an era without a border moves no border traders";
 }
 
 TEST_F(Fitting, ResumedTakesTheEraFeeRebuildsAndRestoresTheCarry) {
