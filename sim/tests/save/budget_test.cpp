@@ -25,6 +25,7 @@
 #include "../sample_world.hpp"
 #include "save.hpp"
 #include "save/codec.hpp"
+#include "save/slots.hpp"
 #include "state/open.hpp"
 
 namespace t_save_budget {
@@ -134,6 +135,17 @@ TEST(Budget, ForgedListsAreRefusedBeforeTheyAreAllocated) {
 
   using Huge = std::array<std::int64_t, std::size_t{1} << 18>;  // 2 MiB
   EXPECT_EQ(decode_error<std::unique_ptr<Huge>>(Bytes{1}, heap), too_big(1, 1));
+  EXPECT_LT(heap, kMiB);
+
+  // A day-slot table whose coded bytes could describe ten slots of 100000 values each
+  // (4 MB) is charged before it is laid out.
+  sim::save::Writer slots;
+  sim::save::put(slots, std::vector<std::int32_t>(10, 0));
+  slots.varint(1);       // width
+  slots.varint(100000);  // values
+  slots.varint(1);       // fields
+  sim::save::put(slots, Bytes(1000, 0));
+  EXPECT_EQ(decode_error<sim::save::DaySlots>(slots.out, heap), too_big(10, slots.out.size()));
   EXPECT_LT(heap, kMiB);
 
   // The same lists at a size the budget holds are read, each reserved once.
