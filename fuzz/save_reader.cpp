@@ -1,43 +1,71 @@
 // Feeds arbitrary bytes to the save reader: the first byte picks whether the rest is a
 // whole save file or an inflated payload wrapped into a well-formed save, so that the
-// fuzzer reaches the decoder past the deflate stream. A save that reads is fitted to a
-// small world and saved again.
+// fuzzer reaches the decoder past the deflate stream. A save that reads is saved again,
+// fitted to the sample era's world and, when it resumes, run for a few days.
+// The sample era is found under VANTAMERE_SOURCE_DIR, as the tests find it, or else under
+// the working directory.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "day.hpp"
+#include "derived.hpp"
+#include "era.hpp"
+#include "era/bundle.hpp"
 #include "save.hpp"
+#include "save/codec.hpp"
 #include "world.hpp"
 
 namespace {
 
-sim::world::World small_world() {
-  sim::world::World w;
-  w.area_of_market = {sim::ids::Area{0}, sim::ids::Area{0}, sim::ids::Area{1}};
-  w.market_count = 2;
-  w.class_count = 3;
-  w.extra_areas = 1;
-  w.holder_layout = sim::holders::HolderLayout::make(2, 1, 3, 2);
-  w.goods.resize(4);
-  w.province_count = 3;
-  w.counties.first_county = 3;
-  w.routes.resize(5);
-  w.producers = 6;
-  w.history.entries.resize(7);
-  return w;
+constexpr int kDays = 2;
+
+struct Sample {
+  sim::era::Era era;
+  sim::world::World world;
+};
+
+const Sample& sample() {
+  static const std::unique_ptr<Sample> s = [] {
+    const char* root = std::getenv("VANTAMERE_SOURCE_DIR");
+#ifdef VANTAMERE_SOURCE_DIR
+    if (!root) root = VANTAMERE_SOURCE_DIR;
+#endif
+    if (!root) root = ".";
+    auto text = sim::era::bundle_dir(std::filesystem::path(root) / "eras" / "sample");
+    if (!text) sim::fatal(text.error().message.c_str());
+    auto era = sim::era::Era::from_bundle(*text);
+    if (!era) sim::fatal(era.error().message.c_str());
+    auto out = std::make_unique<Sample>(Sample{std::move(*era), {}});
+    auto world = sim::world::World::build(out->era);
+    if (!world) sim::fatal(world.error().message.c_str());
+    out->world = std::move(*world);
+    return out;
+  }();
+  return *s;
 }
 
+// A well-formed header around the payload, with the day its state holds (its third
+// field, after the format and the seed) so that the header check lets it through.
 std::vector<std::uint8_t> wrap(std::span<const std::uint8_t> payload) {
+  sim::save::Reader r(payload);
+  r.varint(32);
+  r.varint(64);
+  const auto day = static_cast<std::uint32_t>(r.zigzag(32));
   std::vector<std::uint8_t> out(sim::save::kHeaderSize, 0);
   std::memcpy(out.data(), "vantamere", 9);
-  out[9] = 65;
+  const std::uint64_t mark = sim::save::kSaveLayout;
+  for (std::size_t i = 0; i < 4; ++i) {
+    out[9 + i] = static_cast<std::uint8_t>(sim::save::kSaveFormat >> (8 * i));
+    out[13 + i] = static_cast<std::uint8_t>(day >> (8 * i));
+  }
   out[17] = 0xFF;
-  std::uint64_t mark = sim::save::kSaveLayout;
-  for (int i = 0; i < 8; ++i) out[18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(mark >> (8 * i));
-  // The header's day must match the state's: take it from the payload's third field
-  // only when it happens to be there; otherwise the header check refuses, which is fine.
+  for (std::size_t i = 0; i < 8; ++i) out[18 + i] = static_cast<std::uint8_t>(mark >> (8 * i));
   auto body = sim::save::deflate(payload);
   if (body) out.insert(out.end(), body->begin(), body->end());
   return out;
@@ -45,16 +73,26 @@ std::vector<std::uint8_t> wrap(std::span<const std::uint8_t> payload) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sample();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   std::span<const std::uint8_t> rest(data + 1, size - 1);
-  std::vector<std::uint8_t> file = (data[0] & 1) ? wrap(rest) : std::vector<std::uint8_t>(rest.begin(), rest.end());
-  auto loaded = sim::save::load_carried(file, std::size_t{64} << 20);
+  std::vector<std::uint8_t> file =
+      (data[0] & 1) ? wrap(rest) : std::vector<std::uint8_t>(rest.begin(), rest.end());
+  // A smaller cap than a game's keeps the decoded state within the fuzzer's memory limit.
+  auto loaded = sim::save::load_carried(file, std::size_t{16} << 20);
   if (!loaded) return 0;
-  static const sim::world::World world = small_world();
   auto again = sim::save::saved(loaded->state, loaded->carry);
-  auto resumed = sim::save::resumed(world, std::move(loaded->state), std::move(loaded->carry));
   (void)again;
-  (void)resumed;
+  const sim::world::World& world = sample().world;
+  auto resumed = sim::save::resumed(world, std::move(loaded->state), std::move(loaded->carry));
+  if (!resumed) return 0;
+  resumed->derived.threads = 1;
+  for (int tick = 0; tick < kDays * 12; ++tick)
+    if (!sim::day::tick(world, resumed->state, resumed->derived)) break;
   return 0;
 }
