@@ -70,6 +70,8 @@ constexpr std::size_t kChunk = UINT_MAX;
 // and room for the stream's own framing.
 constexpr std::size_t kMaxRatio = 1032;
 constexpr std::size_t kMaxRatioSlack = std::size_t{1} << 16;
+// The first reservation of an inflated payload; most saves fit in it.
+constexpr std::size_t kFirstRoom = std::size_t{64} << 20;
 
 uInt chunk(std::size_t n) { return static_cast<uInt>(std::min(n, kChunk)); }
 
@@ -118,13 +120,15 @@ Result<std::vector<std::uint8_t>> inflate_raw(std::span<const std::uint8_t> in,
   std::vector<std::uint8_t> out;
   // One byte beyond the limit tells a stream that ends there from one that goes on.
   const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
-  // The buffer is reserved once, at the most the stream can give: deflate packs at most
-  // 258 bytes into two bits, so growing it never holds an old copy beside a new one.
-  // Pages of the reservation that the stream does not fill are never touched.
+  // The buffer grows inside a reservation, so growing it never holds an old copy beside a
+  // new one: first a chunk, then, for a stream that outgrows it, once the most the stream
+  // can give (deflate packs at most 258 bytes into two bits). Pages of a reservation that
+  // the stream does not fill are never touched.
   const std::size_t can_give =
       in.size() > (SIZE_MAX - kMaxRatioSlack) / kMaxRatio ? SIZE_MAX
                                                            : in.size() * kMaxRatio + kMaxRatioSlack;
-  out.reserve(std::min(most, can_give));
+  const std::size_t reservation = std::min(most, can_give);
+  out.reserve(std::min(reservation, kFirstRoom));
   std::size_t in_at = 0, produced = 0;
   auto fail = [&](std::string text) -> Result<std::vector<std::uint8_t>> {
     inflateEnd(&zs);
@@ -139,6 +143,12 @@ Result<std::vector<std::uint8_t>> inflate_raw(std::span<const std::uint8_t> in,
     if (produced == out.size()) {
       if (out.size() >= most)
         return fail(fmt::format("it inflates to more than {} bytes", limit));
+      if (out.size() == out.capacity() && out.capacity() < reservation) {
+        std::vector<std::uint8_t> whole;
+        whole.reserve(reservation);
+        whole.assign(out.begin(), out.end());
+        out = std::move(whole);
+      }
       std::size_t grown = std::max<std::size_t>({out.size() * 2, std::size_t{1} << 16});
       // Within the reservation; past it only if the bound above were wrong.
       if (out.capacity() > out.size()) grown = std::min(grown, out.capacity());

@@ -273,6 +273,19 @@ TEST(Budget, InflatingHoldsOneBufferUpToTheCap) {
     EXPECT_EQ(size, extra == 0 ? std::optional(cap) : std::nullopt) << extra;
     EXPECT_LE(heap, static_cast<std::int64_t>(cap) + kMiB) << extra;
   }
+  // A stream beyond the first reservation moves once into the whole one.
+  const std::size_t big = std::size_t{80} << 20, high = std::size_t{96} << 20;
+  auto body = sim::save::deflate(Bytes(big, 0));
+  ASSERT_TRUE(body);
+  std::int64_t heap = 0;
+  {
+    HeapWatch watch;
+    auto out = sim::save::inflate(*body, high);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->size(), big);
+    heap = watch.peak_bytes();
+  }
+  EXPECT_LE(heap, static_cast<std::int64_t>(high) + 64 * kMiB);
 }
 
 }  // namespace t_save_budget
