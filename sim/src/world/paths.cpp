@@ -268,7 +268,8 @@ class Carver {
   template <class T>
   T* take(std::size_t n) {
     at_ = (at_ + 63) / 64 * 64;
-    T* p = reinterpret_cast<T*>(base_ + at_);
+    // A carver that only measures has no block, and no pointer may be formed past null.
+    T* p = base_ ? reinterpret_cast<T*>(base_ + at_) : nullptr;
     at_ += n * sizeof(T);
     return p;
   }

@@ -190,6 +190,28 @@ TEST_F(SmallGraph, MasksWithPackAnimalsIgnoreCarts) {
   EXPECT_EQ(q.table(10, true).mask, 8);
 }
 
+// The tables are laid out in one block whose size is measured first; grids from none
+// to a few places, with no way between them, all get whole tables of unreachable pairs.
+TEST(PathsLayout, GridsWithoutWaysGetWholeTablesOfUnreachablePairs) {
+  for (std::size_t grid : {0u, 1u, 2u, 7u}) {
+    const Paths q = paths_of(grid, grid, {});
+    ASSERT_EQ(q.tables.size(), 22u) << grid;
+    for (const auto& t : q.tables) {
+      EXPECT_EQ(t.days.size(), grid * grid) << grid;
+      EXPECT_EQ(t.first.size(), grid * grid) << grid;
+      EXPECT_EQ(t.risk.size(), t.laden ? grid * grid : 0u) << grid;
+    }
+    for (std::size_t a = 0; a < grid; ++a) {
+      EXPECT_TRUE(q.nearest(13, a).empty()) << grid;
+      for (std::size_t b = 0; b < grid; ++b) {
+        EXPECT_EQ(q.days(13, a, b, true), a == b ? 0 : kInf) << grid << ": " << a << "-" << b;
+        EXPECT_EQ(q.fastest_laden(1, a, b), a == b ? 0 : kInf) << grid << ": " << a << "-" << b;
+        EXPECT_EQ(q.first_edge(4, a, b, false), std::nullopt) << grid << ": " << a << "-" << b;
+      }
+    }
+  }
+}
+
 TEST(PathsDeathTest, MaskOutsideOneToFifteenStops) {
   const Paths q = paths_of(2, 2, {route(0, 1, 10, {1, 1}, {1, 1}, {1, 1})});
   EXPECT_DEATH((void)q.days(0, 0, 1, true), "a transport mask is 1\u201315: 0");
