@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include <boost/json.hpp>
 
@@ -250,20 +252,47 @@ AreaMoney paper::open_area(const world::World& world, const MoneyCfg& cfg, state
   return a;
 }
 
+namespace {
+
+// The notes an area opens with and the reserves held against them are coin taken from
+// its markets: refused, before any area opens, when they come to more than coin can hold.
+Status paper_holdable(const MoneyCfg& cfg, std::size_t index, double stock) {
+  const AreaCfg& row = cfg.areas[index];
+  if (!row.paper) return {};
+  const PaperCfg& p = *row.paper;
+  const double coin = row.money ? row.money->coin : 1.0;
+  const double paper = row.money ? row.money->paper : 0.0;
+  const double notes = stock / (coin + paper) * paper;
+  const double reserve = notes * p.term_reserve / p.term_issue;
+  const double live = stock / (coin + paper) * p.term_reserve * static_cast<double>(p.terms_out);
+  const std::pair<double, std::string_view> amounts[] = {
+      {notes, "money"}, {reserve, "termReserve against its termIssue"}, {live, "termReserve"}};
+  for (const auto& [wen, figure] : amounts)
+    // A NaN amount opens as no coin.
+    if (!std::isnan(wen) && !(std::fabs(wen) <= coin::kMostCoin))
+      return err("the era's money areas: the paper of area {} (\"{}\"): its {} gives more coin "
+                 "than can be held",
+                 index, row.id, figure);
+  return {};
+}
+
+}  // namespace
+
 Status paper::open(const world::World& world, state::State& state) {
   SIM_TRY(MoneyCfg cfg, MoneyCfg::parse(world));
   state.money.areas.assign(world.area_count(), std::nullopt);
   if (world.area_count() < 2) return {};
   const coin::Plan& plan = world.court.coin;
   const std::vector<std::int64_t> held = ledger::area_money(state);
+  // A planned area opens with the plan's coin, whatever the holders hold by then.
+  std::vector<double> stocks(world.area_count(), 0.0);
   for (std::size_t a = 1; a < world.area_count(); ++a) {
-    const ids::Area area{static_cast<std::uint8_t>(a)};
-    // A planned area opens with the plan's coin, whatever the holders hold by then.
     const bool planned = a < plan.areas.size() && plan.areas[a].planned;
-    const double stock = planned ? plan.areas[a].total
-                                 : a < held.size() ? static_cast<double>(held[a]) : 0.0;
-    state.money.areas[a] = open_area(world, cfg, state, area, stock);
+    stocks[a] = planned ? plan.areas[a].total : a < held.size() ? static_cast<double>(held[a]) : 0.0;
+    SIM_CHECK(paper_holdable(cfg, a, stocks[a]));
   }
+  for (std::size_t a = 1; a < world.area_count(); ++a)
+    state.money.areas[a] = open_area(world, cfg, state, ids::Area{static_cast<std::uint8_t>(a)}, stocks[a]);
   return {};
 }
 

@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include <boost/json.hpp>
 
@@ -121,9 +125,53 @@ bool realm_market(const world::World& world, std::size_t m) {
   return m < world.province_count || (m >= first && m < first + world.county_count);
 }
 
-}  // namespace
+// Adds up, in magnitude, the coin a new game lays out: first each market's cash for
+// its turnover, then the plan's amounts, the parts of an area's coin before its total,
+// so that the message names the figure that tips the sum over.
+Status holdable(const world::World& world, const Plan& plan) {
+  double held = 0;
+  auto fits = [&held](double wen) {
+    // A NaN amount opens as no coin.
+    if (!std::isnan(wen)) held += std::fabs(wen);
+    return held <= kMostCoin;
+  };
+  auto too_much = [](std::string_view figure) {
+    return err("the era's {}: more coin than can be held (above {} wen in all)", figure,
+               static_cast<std::uint64_t>(kMostCoin));
+  };
+  const double cash_days = world.settings.settings.market_cash_days;
+  for (std::size_t m = 0; m < world.output_value.size(); ++m)
+    if (!fits(world.output_value[m] * cash_days))
+      return too_much(fmt::format(
+          "provinces: the output of {}",
+          m < world.market_ids.size() ? world.market_ids[m] : std::to_string(m)));
+  for (std::size_t a = 0; a < plan.areas.size(); ++a) {
+    const AreaCoin& c = plan.areas[a];
+    if (!c.planned) continue;
+    if (a == 0) {
+      const std::pair<double, std::string_view> parts[] = {
+          {c.inner, "court.inner.coin"},
+          {c.shiyi, "policies.shiyi.capitalCoin"},
+          {c.granaries, "policies.changping.start.coin"},
+          {c.mianyi, "stock.mianyi.coin"},
+          {c.northwest_state, "stock.northwest"},
+          {c.northwest_private, "stock.northwest"},
+          {c.total, "stock.copper.coin"},
+      };
+      for (const auto& [wen, figure] : parts)
+        if (!fits(wen)) return too_much(figure);
+      continue;
+    }
+    if (!fits(c.granaries)) return too_much("policies.changping.start.coin");
+    if (!fits(c.total))
+      return too_much(fmt::format(
+          "areas: the money of {}", a < world.area_ids.size() ? world.area_ids[a] : std::to_string(a)));
+  }
+  return {};
+}
 
-Result<Plan> Plan::from_world(const world::World& world) {
+// The plan as the era's figures give it.
+Result<Plan> read_plan(const world::World& world) {
   const std::size_t areas = world.area_count();
   Plan plan;
   plan.areas.assign(areas, AreaCoin{});
@@ -209,6 +257,14 @@ Result<Plan> Plan::from_world(const world::World& world) {
   if (row.northwest) sp.northwest_circuits = row.northwest->circuits;
   sp.loss_a_year = row.loss_a_year;
   plan.stock = std::move(sp);
+  return plan;
+}
+
+}  // namespace
+
+Result<Plan> Plan::from_world(const world::World& world) {
+  SIM_TRY(Plan plan, read_plan(world));
+  SIM_CHECK(holdable(world, plan));
   return plan;
 }
 

@@ -45,12 +45,19 @@ struct StockPlan {
   bool operator==(const StockPlan&) const = default;
 };
 
+// The most coin, in wen, that a new game lays out from the era's figures, every amount
+// counted in magnitude: each is then a whole number a float holds exactly, and the
+// 64-bit sums of the opening stay far from overflowing.
+inline constexpr double kMostCoin = 9007199254740992.0;  // 2^53
+
 struct Plan {
   std::optional<Melting> melting;
   std::vector<AreaCoin> areas;  // per money area
   std::optional<StockPlan> stock;
   bool operator==(const Plan&) const = default;
 
+  // Refuses, naming the figure, an era whose opening coin (the plan's amounts and the
+  // markets' cash for their turnover) adds up to more than kMostCoin.
   static Result<Plan> from_world(const world::World& world);
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "../least_world.hpp"
 #include "coin/plan.hpp"
@@ -205,6 +206,60 @@ TEST(CoinPlan, AWrongTypeInTheStockBlockIsTheReadersMessage) {
       world_with(R"({"stock": {"copper": {"coin": "lots"}, "private": {"days": {}}, "lossAYear": 0}})"));
   ASSERT_FALSE(plan);
   EXPECT_TRUE(plan.error().message.starts_with("the era's stock: ")) << plan.error().message;
+}
+
+// All the coin a new game lays out, the markets' cash for their turnover and the plan's
+// amounts, is held to 2^53 wen in magnitude; the message names the figure that tips it.
+TEST(CoinPlan, RefusesMoreOpeningCoinThanCanBeHeld) {
+  struct Case {
+    const char* what;
+    const char* era;                    // the era's top level besides the stock block
+    const char* copper;                 // stock.copper.coin, in strings
+    std::vector<double> output_value;  // the markets' daily turnover, in wen
+    std::string figure;                 // empty: accepted
+  };
+  // 2^52 wen is 4503599627370.496 strings; a market's cash is 30 days of its turnover.
+  const Case cases[] = {
+      {"the sample's figures", R"({"court": {"inner": {"coin": 5000000}}})", "20000000",
+       {1e6, 2e6, 0}, ""},
+      {"a court coin of 1e300 strings", R"({"court": {"inner": {"coin": 1e300}}})", "0", {}, "court.inner.coin"},
+      {"copper of 1e300 strings", "{}", "1e300", {}, "stock.copper.coin"},
+      {"copper of -1e300 strings", "{}", "-1e300", {}, "stock.copper.coin"},
+      {"2^53 wen in all", R"({"court": {"inner": {"coin": 4503599627370.496}}})", "4503599627370.496",
+       {}, ""},
+      {"a string more than 2^53 wen", R"({"court": {"inner": {"coin": 4503599627370.496}}})",
+       "4503599627371.496", {}, "stock.copper.coin"},
+      {"a bureau and granaries of 1e300",
+       R"({"policies": {"shiyi": {"capitalCoin": 1e300}, "changping": {"start": {"coin": 1e300}}}})",
+       "1", {}, "policies.shiyi.capitalCoin"},
+      {"a register that scales private coin beyond it",
+       R"({"population": {"registers": [{"year": 1000, "households": 1e-300}]}})", "1", {},
+       "stock.copper.coin"},
+      {"another area's money of 1e300",
+       R"({"areas": [{}, {"money": {"coin": 1e300, "paper": 1}}]})", "1", {}, "areas: the money of iron"},
+      {"a turnover of 1e300 wen a day", "{}", "1", {0, 1e300, 0}, "provinces: the output of b"},
+      {"turnovers that only together go beyond it", "{}", "0",
+       {150119987579017.0, 150119987579017.0, 0}, "provinces: the output of b"},
+      {"a turnover that is not a number opens with no cash", "{}", "1",
+       {std::numeric_limits<double>::quiet_NaN(), 1, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    World w = world_with(c.era);
+    w.era["stock"] = boost::json::parse(std::string(R"({"copper": {"coin": )") + c.copper +
+                                        R"(}, "private": {"days": {}}, "lossAYear": 0})");
+    w.market_ids = {"a", "b", "c"};
+    w.area_ids = {"copper", "iron"};
+    w.output_value = c.output_value;
+    auto plan = Plan::from_world(w);
+    if (c.figure.empty()) {
+      EXPECT_TRUE(plan) << c.what << ": " << plan.error().message;
+    } else {
+      ASSERT_FALSE(plan) << c.what;
+      EXPECT_EQ(plan.error().message,
+                "the era's " + c.figure + ": more coin than can be held (above 9007199254740992 wen in all)")
+          << c.what;
+    }
+  }
 }
 
 }  // namespace t_coin_plan

@@ -51,4 +51,52 @@ TEST(CoinSample, ANewGameSettlesTheErasCoinStock) {
   EXPECT_GT(settled, 0u);
 }
 
+// Era figures whose coin cannot be held are refused with a message naming them, by the
+// world build or, for what only the opening works out, by the opening; never opened
+// with sums past the 64-bit range.
+TEST(CoinSample, FiguresWhoseCoinCannotBeHeldAreRefused) {
+  using Change = void (*)(sim::era::Era&);
+  struct Case {
+    const char* what;
+    Change change;
+    std::string message;
+  };
+  const std::string beyond = ": more coin than can be held (above 9007199254740992 wen in all)";
+  const Case cases[] = {
+      {"the sample as it is", [](sim::era::Era&) {}, "(opened)"},
+      {"a court coin of 1e300 strings",
+       [](sim::era::Era& e) { e.era["court"].as_object()["inner"].as_object()["coin"] = 1e300; },
+       "the era's court.inner.coin" + beyond},
+      {"a province's people of 1e300",
+       [](sim::era::Era& e) { e.provinces.at(0).people = 1e300; },
+       "the era's provinces: the output of " + sim::testing::sample_era().provinces.at(0).id + beyond},
+      {"copper of -1e300 strings",
+       [](sim::era::Era& e) { e.era["stock"].as_object()["copper"].as_object()["coin"] = -1e300; },
+       "the era's stock.copper.coin" + beyond},
+      {"a paper reserve of 1e300 strings a term",
+       [](sim::era::Era& e) {
+         e.era["areas"].as_array().at(1).as_object()["paper"].as_object()["termReserve"] = 1e300;
+       },
+       "the era's money areas: the paper of area 1 (\"iron\"): its termReserve against its "
+       "termIssue gives more coin than can be held"},
+      {"a paper issue of 1e-300 strings a term",
+       [](sim::era::Era& e) {
+         e.era["areas"].as_array().at(1).as_object()["paper"].as_object()["termIssue"] = 1e-300;
+       },
+       "the era's money areas: the paper of area 1 (\"iron\"): its termReserve against its "
+       "termIssue gives more coin than can be held"},
+  };
+  for (const Case& c : cases) {
+    sim::era::Era era = sim::testing::sample_era();
+    c.change(era);
+    auto world = World::build(era);
+    std::string message = world ? "(built)" : world.error().message;
+    if (world) {
+      auto opened = sim::state::open_mission(*world, 7, sim::house::open::Opening{}, std::nullopt);
+      message = opened ? "(opened)" : opened.error().message;
+    }
+    EXPECT_EQ(message, c.message) << c.what;
+  }
+}
+
 }  // namespace t_coin_sample
