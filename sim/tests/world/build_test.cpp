@@ -460,5 +460,17 @@ TEST(BaseWorld, RefusesMoreThan65535Markets) {
   EXPECT_EQ(t.outcome(), "more than 65,535 markets");
 }
 
+// The path tables hold every pair of places, so their count is held far below what an
+// index could name; the refusal comes before anything is priced.
+TEST(BaseWorld, RefusesMorePlacesThanThePathTablesCanHold) {
+  TestEra t = TestEra::small();
+  array provinces;
+  for (int i = 0; i < 512; ++i) provinces.push_back(province(fmt::format("p{}", i), "c", 10));
+  t.built["provinces"] = provinces;
+  t.built["routes"] = array{};
+  t.add_foreign("champa", abroad("champa"));
+  EXPECT_EQ(t.outcome(), "more than 512 provinces and places abroad");
+}
+
 }  // namespace t_world_build
 }  // namespace sim::world
