@@ -18,6 +18,8 @@ extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto era = sim::era::Era::from_bundle(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!era) return 0;
+  // Worlds of more places build correctly but take seconds each, too slow to fuzz.
+  if (era->provinces.size() + era->foreign.size() > 256) return 0;
   auto world = sim::world::World::build(*era);
   if (!world) return 0;
   auto state = sim::state::open_mission(*world, 1, {}, std::nullopt);

@@ -28,7 +28,9 @@ namespace {
 using era::ProvinceRow;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr std::size_t kMostGridPlaces = 512;
+// The path and news tables hold every pair of provinces and places abroad, some 800 bytes a
+// pair: this many take most of a gibibyte, as much as a save may inflate to.
+constexpr std::size_t kMostGridPlaces = 1024;
 
 struct Calendar {
   static constexpr std::string_view kJsonName = "Calendar";
@@ -503,9 +505,7 @@ Result<World> build(const era::Era& era, const settings::Settings& settings) {
     w.market_kind.push_back(place.over_border() ? 1 : 0);
   }
   if (M > std::numeric_limits<ids::Mkt::rep>::max()) return err("more than 65,535 markets");
-  // The path and news tables hold every pair of these places, some 800 bytes a pair: past
-  // this many they would take more memory and time than any machine gives a world.
-  if (M > kMostGridPlaces) return err("more than 512 provinces and places abroad");
+  if (M > kMostGridPlaces) return err("more than 1,024 provinces and places abroad");
   for (std::size_t m = 0; m < M; ++m)
     w.market_index.insert_or_assign(w.market_ids[m], ids::Mkt{static_cast<ids::Mkt::rep>(m)});
   {

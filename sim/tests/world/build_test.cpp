@@ -465,11 +465,11 @@ TEST(BaseWorld, RefusesMoreThan65535Markets) {
 TEST(BaseWorld, RefusesMorePlacesThanThePathTablesCanHold) {
   TestEra t = TestEra::small();
   array provinces;
-  for (int i = 0; i < 512; ++i) provinces.push_back(province(fmt::format("p{}", i), "c", 10));
+  for (int i = 0; i < 1024; ++i) provinces.push_back(province(fmt::format("p{}", i), "c", 10));
   t.built["provinces"] = provinces;
   t.built["routes"] = array{};
   t.add_foreign("champa", abroad("champa"));
-  EXPECT_EQ(t.outcome(), "more than 512 provinces and places abroad");
+  EXPECT_EQ(t.outcome(), "more than 1,024 provinces and places abroad");
 }
 
 }  // namespace t_world_build
