@@ -194,8 +194,10 @@ TEST(StateString, AMatchComparesWhatEarlierFiguresMade) {
 }
 
 TEST(StateString, ManyFiguresNamingEntriesOfALongList) {
-  // Each figure picks one entry of a long list by its name, in the reverse order.
-  constexpr int kEntries = 10000;
+  // Each figure picks one entry of a long list by its name, in the reverse order. Reading
+  // the whole list for every figure takes minutes at this size; the index, well under a
+  // second, or a few seconds under the sanitizers.
+  constexpr int kEntries = 40000;
   std::string list = R"("list": [)";
   std::string figures = "[";
   for (int i = 0; i < kEntries; ++i) {
@@ -210,8 +212,7 @@ TEST(StateString, ManyFiguresNamingEntriesOfALongList) {
   const auto& out = era.at("list").as_array();
   for (int i = 0; i < kEntries; ++i)
     ASSERT_EQ(out[static_cast<std::size_t>(i)].at("v").as_double(), (1000.0 + i) * 770 / 1000) << i;
-  // Work that grows with the square of the list took half a minute here.
-  EXPECT_LT(took, std::chrono::seconds(3));
+  EXPECT_LT(took, std::chrono::seconds(60));
 }
 
 }  // namespace t_era_state_string

@@ -43,21 +43,67 @@ void note(std::int64_t delta) {
 
 }  // namespace t_save_budget
 
-void* operator new(std::size_t n) {
+#if defined(__SANITIZE_ADDRESS__)
+#define T_SAVE_BUDGET_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define T_SAVE_BUDGET_ASAN 1
+#endif
+#endif
+
+#ifdef T_SAVE_BUDGET_ASAN
+// The address sanitizer owns the allocation functions: its allocator reports every block
+// through hooks instead, so its own checks of new and delete stay whole.
+#include <sanitizer/allocator_interface.h>
+
+namespace t_save_budget {
+void on_malloc(const volatile void*, std::size_t n) {
+  if (counting.load(std::memory_order_relaxed)) note(static_cast<std::int64_t>(n));
+}
+void on_free(const volatile void* p) {
+  if (p && counting.load(std::memory_order_relaxed))
+    note(-static_cast<std::int64_t>(__sanitizer_get_allocated_size(const_cast<const void*>(p))));
+}
+void watch_heap() {
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
+  (void)installed;
+}
+}  // namespace t_save_budget
+#else
+// Every replaceable form that the library's own delete would otherwise pair with another
+// allocator is replaced, so blocks are counted the same way in and out.
+namespace t_save_budget {
+void* counted_alloc(std::size_t n) noexcept {
   void* p = std::malloc(n == 0 ? 1 : n);
-  if (!p) throw std::bad_alloc();
-  if (t_save_budget::counting.load(std::memory_order_relaxed))
-    t_save_budget::note(static_cast<std::int64_t>(malloc_usable_size(p)));
+  if (p && counting.load(std::memory_order_relaxed))
+    note(static_cast<std::int64_t>(malloc_usable_size(p)));
   return p;
 }
-
-void operator delete(void* p) noexcept {
-  if (p && t_save_budget::counting.load(std::memory_order_relaxed))
-    t_save_budget::note(-static_cast<std::int64_t>(malloc_usable_size(p)));
+void counted_free(void* p) noexcept {
+  if (p && counting.load(std::memory_order_relaxed))
+    note(-static_cast<std::int64_t>(malloc_usable_size(p)));
   std::free(p);
 }
+void watch_heap() {}
+}  // namespace t_save_budget
 
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void* operator new(std::size_t n) {
+  if (void* p = t_save_budget::counted_alloc(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  if (void* p = t_save_budget::counted_alloc(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return t_save_budget::counted_alloc(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return t_save_budget::counted_alloc(n); }
+void operator delete(void* p) noexcept { t_save_budget::counted_free(p); }
+void operator delete[](void* p) noexcept { t_save_budget::counted_free(p); }
+void operator delete(void* p, std::size_t) noexcept { t_save_budget::counted_free(p); }
+void operator delete[](void* p, std::size_t) noexcept { t_save_budget::counted_free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { t_save_budget::counted_free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { t_save_budget::counted_free(p); }
+#endif
 
 namespace t_save_budget {
 
@@ -68,6 +114,7 @@ using sim::save::Reader;
 class HeapWatch {
  public:
   HeapWatch() {
+    watch_heap();
     live = 0;
     peak = 0;
     counting = true;
