@@ -1,12 +1,4 @@
-// gen-era <era folder> [<seed>]
-// Writes a full-size synthetic era into the folder, as the era's files: the sample
-// era's shape scaled up (300 provinces in 24 circuits, 1,200 counties, 80 goods,
-// 10 classes, some 2,900 routes, places abroad by sea and over the border, and every
-// part the sample era has). The same seed always gives the same bytes. For the
-// benchmarks only; the output is never checked in.
-//
-// The benchmarks compile this file in with GEN_ERA_NO_MAIN defined and call
-// gen_era::write_era.
+// The synthetic era's generator (see gen_era.hpp).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "core/result.hpp"
+#include "gen_era.hpp"
 #include "json/write.hpp"
 #include "rng.hpp"
 
@@ -33,18 +26,6 @@ namespace gen_era {
 
 namespace fs = std::filesystem;
 namespace bj = boost::json;
-
-struct Summary {
-  std::size_t files = 0;
-  std::size_t bytes = 0;
-  std::size_t provinces = 0;
-  std::size_t counties = 0;
-  std::size_t goods = 0;
-  std::size_t routes = 0;
-  std::size_t foreign = 0;
-};
-
-sim::Result<Summary> write_era(const fs::path& dir, std::uint64_t seed);
 
 namespace detail {
 
@@ -1740,44 +1721,3 @@ sim::Result<Summary> write_era(const fs::path& dir, std::uint64_t seed) {
 
 }  // namespace gen_era
 
-#ifndef GEN_ERA_NO_MAIN
-
-#include "era.hpp"
-#include "era/bundle.hpp"
-
-int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: gen-era <era folder> [<seed>]\n");
-    return 2;
-  }
-  std::uint64_t seed = 1;
-  if (argc == 3) {
-    char* end = nullptr;
-    seed = std::strtoull(argv[2], &end, 10);
-    if (!end || *end) {
-      std::fprintf(stderr, "gen-era: the seed is a whole number: %s\n", argv[2]);
-      return 2;
-    }
-  }
-  auto sum = gen_era::write_era(argv[1], seed);
-  if (!sum) {
-    std::fprintf(stderr, "gen-era: %s\n", sum.error().message.c_str());
-    return 1;
-  }
-  // The folder must read as an era, or it is no use to anyone.
-  auto bundle = sim::era::bundle_dir(argv[1]);
-  if (!bundle) {
-    std::fprintf(stderr, "gen-era: %s\n", bundle.error().message.c_str());
-    return 1;
-  }
-  if (auto era = sim::era::Era::from_bundle(*bundle); !era) {
-    std::fprintf(stderr, "gen-era: %s\n", era.error().message.c_str());
-    return 1;
-  }
-  std::printf("%s: %zu files, %zu bytes (bundle %zu bytes); %zu provinces, %zu counties, %zu goods, %zu routes, %zu places abroad\n",
-              argv[1], sum->files, sum->bytes, bundle->size(), sum->provinces, sum->counties, sum->goods, sum->routes,
-              sum->foreign);
-  return 0;
-}
-
-#endif

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#define GEN_ERA_NO_MAIN
-#include "../../tools/gen_era.cpp"
+#include "../../tools/gen_era.hpp"
 
 #include "day.hpp"
 #include "derived.hpp"

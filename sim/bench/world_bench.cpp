@@ -9,8 +9,7 @@
 #include <filesystem>
 #include <map>
 
-#define GEN_ERA_NO_MAIN
-#include "../../tools/gen_era.cpp"
+#include "../../tools/gen_era.hpp"
 
 #include "era.hpp"
 #include "era/bundle.hpp"

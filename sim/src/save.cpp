@@ -15,6 +15,12 @@
 
 namespace sim::save {
 
+template void put<state::State>(Writer&, const state::State&);
+template void get<state::State>(Reader&, state::State&);
+template void put<std::optional<day::carry::Carry>>(Writer&,
+                                                   const std::optional<day::carry::Carry>&);
+template void get<std::optional<day::carry::Carry>>(Reader&, std::optional<day::carry::Carry>&);
+
 namespace {
 
 constexpr char kMagic[] = "vantamere";

@@ -273,3 +273,10 @@ struct State {
 };
 
 }  // namespace sim::state
+
+namespace sim::save {
+// The codec over the whole state is instantiated once, in save.cpp; every other source that
+// encodes or decodes a state uses that copy rather than compiling its own.
+extern template void put<state::State>(Writer&, const state::State&);
+extern template void get<state::State>(Reader&, state::State&);
+}  // namespace sim::save

@@ -50,3 +50,11 @@ std::optional<Carry> take(const state::State& state, const derived::Derived& der
 void restore(state::State& state, derived::Derived& derived, Carry carry);
 
 }  // namespace sim::day::carry
+
+namespace sim::save {
+// Instantiated once, in save.cpp, as the state's codec is.
+extern template void put<std::optional<day::carry::Carry>>(Writer&,
+                                                          const std::optional<day::carry::Carry>&);
+extern template void get<std::optional<day::carry::Carry>>(Reader&,
+                                                          std::optional<day::carry::Carry>&);
+}  // namespace sim::save
