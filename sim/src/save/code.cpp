@@ -131,7 +131,7 @@ Result<std::uint64_t> Decoder::direct(unsigned n) {
 }
 
 Sizes::Sizes(std::size_t context_count)
-    : lengths(context_count * 64), heads(256), contexts(context_count) {}
+    : lengths(context_count * 64, Pair{}), heads(256, Pair{}), contexts(context_count) {}
 
 void Sizes::put(Encoder& e, std::size_t context, std::uint64_t value) {
   if (context >= contexts) fatal("a coded value's context is out of range");
