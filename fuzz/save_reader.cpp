@@ -2,8 +2,7 @@
 // whole save file or an inflated payload wrapped into a well-formed save, so that the
 // fuzzer reaches the decoder past the deflate stream. A save that reads is saved again,
 // fitted to the sample era's world and, when it resumes, run for a few days.
-// The sample era is found under VANTAMERE_SOURCE_DIR, as the tests find it, or else under
-// the working directory.
+// The sample era is found as the tests find it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "save.hpp"
 #include "save/codec.hpp"
 #include "world.hpp"
+#include "../sim/tests/source_dir.hpp"
 
 namespace {
 
@@ -32,12 +32,7 @@ struct Sample {
 
 const Sample& sample() {
   static const std::unique_ptr<Sample> s = [] {
-    const char* root = std::getenv("VANTAMERE_SOURCE_DIR");
-#ifdef VANTAMERE_SOURCE_DIR
-    if (!root) root = VANTAMERE_SOURCE_DIR;
-#endif
-    if (!root) root = ".";
-    auto text = sim::era::bundle_dir(std::filesystem::path(root) / "eras" / "sample");
+    auto text = sim::era::bundle_dir(std::filesystem::path(sim::testing::source_dir()) / "eras" / "sample");
     if (!text) sim::fatal(text.error().message.c_str());
     auto era = sim::era::Era::from_bundle(*text);
     if (!era) sim::fatal(era.error().message.c_str());

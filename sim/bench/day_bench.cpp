@@ -16,6 +16,7 @@
 #include "state.hpp"
 #include "state/open.hpp"
 #include "world.hpp"
+#include "../tests/source_dir.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::unique_ptr<const sim::world::World> world_of(const fs::path& dir) {
 }
 
 const sim::world::World& sample_world() {
-  static const auto world = world_of(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
+  static const auto world = world_of(fs::path(sim::testing::source_dir()) / "eras" / "sample");
   return *world;
 }
 

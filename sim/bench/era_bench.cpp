@@ -10,12 +10,13 @@
 #include "era/state_string.hpp"
 #include "json/read.hpp"
 #include "json/write.hpp"
+#include "../tests/source_dir.hpp"
 
 namespace {
 
 const std::string& sample_bundle() {
   static const std::string text = [] {
-    auto t = sim::era::bundle_dir(std::string(VANTAMERE_SOURCE_DIR) + "/eras/sample");
+    auto t = sim::era::bundle_dir(sim::testing::source_dir() + "/eras/sample");
     if (!t) sim::fatal(t.error().message.c_str());
     return *t;
   }();

@@ -16,6 +16,7 @@
 #include "settings.hpp"
 #include "world.hpp"
 #include "world/build.hpp"
+#include "../tests/source_dir.hpp"
 
 namespace {
 
@@ -47,7 +48,7 @@ const Bundle& full_era() {
 }
 
 const Bundle& sample_era() {
-  static const Bundle bundle = load(fs::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
+  static const Bundle bundle = load(fs::path(sim::testing::source_dir()) / "eras" / "sample");
   return bundle;
 }
 

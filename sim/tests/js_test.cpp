@@ -13,6 +13,7 @@
 
 #include "ids.hpp"
 #include "js.hpp"
+#include "source_dir.hpp"
 
 namespace t_js {
 
@@ -150,7 +151,7 @@ std::string read_file(const std::string& path) {
 class JsOrderReference : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string text = read_file(std::string(VANTAMERE_SOURCE_DIR) + "/sim/tests/data/js_order.json");
+    const std::string text = read_file(sim::testing::source_dir() + "/sim/tests/data/js_order.json");
     ASSERT_FALSE(text.empty());
     ref_ = boost::json::parse(text).as_object();
   }

@@ -12,6 +12,7 @@
 #include "hash.hpp"
 #include "rng.hpp"
 #include "save/codec.hpp"
+#include "source_dir.hpp"
 
 namespace t_rng {
 
@@ -40,7 +41,7 @@ T parse(const std::string& t, int base = 10) {
 // The table comes from an independent script (tools/rngref.js): per (seed, key) the
 // seeded words, five draws as double bit patterns, then int draws on the same stream.
 TEST(Rng, MatchesReferenceTable) {
-  std::ifstream in(std::string(VANTAMERE_SOURCE_DIR) + "/sim/tests/data/rng_ref.txt");
+  std::ifstream in(sim::testing::source_dir() + "/sim/tests/data/rng_ref.txt");
   ASSERT_TRUE(in) << "missing reference table";
   std::string line;
   Rng r;

@@ -5,12 +5,13 @@
 
 #include "core/result.hpp"
 #include "era/bundle.hpp"
+#include "source_dir.hpp"
 
 namespace sim::testing {
 
 const era::Era& sample_era() {
   static const era::Era era = [] {
-    auto text = era::bundle_dir(std::filesystem::path(VANTAMERE_SOURCE_DIR) / "eras" / "sample");
+    auto text = era::bundle_dir(std::filesystem::path(source_dir()) / "eras" / "sample");
     if (!text) fatal(text.error().message.c_str());
     auto e = era::Era::from_bundle(*text);
     if (!e) fatal(e.error().message.c_str());

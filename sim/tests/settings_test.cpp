@@ -8,6 +8,7 @@
 
 #include "json/write.hpp"
 #include "settings.hpp"
+#include "source_dir.hpp"
 
 namespace t_settings {
 
@@ -51,7 +52,7 @@ std::string text_at(const boost::json::value& v, const char* pointer) {
 
 TEST(Settings, DefaultsAreWrittenAsTheGoldenFile) {
   const std::string golden =
-      strip_layout(read_file(VANTAMERE_SOURCE_DIR "/sim/tests/data/settings_defaults.json"));
+      strip_layout(read_file(sim::testing::source_dir() + "/sim/tests/data/settings_defaults.json"));
   ASSERT_FALSE(golden.empty());
   const std::string written = sim::json::to_text(Settings::defaults().to_json());
   if (written != golden) {

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "v8math.hpp"
+#include "source_dir.hpp"
 
 namespace t_v8math {
 
@@ -30,7 +31,7 @@ struct Group {
 };
 
 std::vector<Group> read_table(const std::string& file, std::size_t arity) {
-  std::ifstream in(std::string(VANTAMERE_SOURCE_DIR) + "/sim/tests/data/" + file, std::ios::binary);
+  std::ifstream in(sim::testing::source_dir() + "/sim/tests/data/" + file, std::ios::binary);
   const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::vector<Group> groups;
   std::size_t at = 0;
