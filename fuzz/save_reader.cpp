@@ -5,45 +5,20 @@
 // The sample era is found as the tests find it.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "day.hpp"
 #include "derived.hpp"
-#include "era.hpp"
-#include "era/bundle.hpp"
 #include "save.hpp"
 #include "save/codec.hpp"
 #include "world.hpp"
-#include "../sim/tests/source_dir.hpp"
+#include "../sim/tests/sample_world.hpp"
 
 namespace {
 
 constexpr int kDays = 2;
-
-struct Sample {
-  sim::era::Era era;
-  sim::world::World world;
-};
-
-const Sample& sample() {
-  static const std::unique_ptr<Sample> s = [] {
-    auto text = sim::era::bundle_dir(std::filesystem::path(sim::testing::source_dir()) / "eras" / "sample");
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto out = std::make_unique<Sample>(Sample{std::move(*era), {}});
-    auto world = sim::world::World::build(out->era);
-    if (!world) sim::fatal(world.error().message.c_str());
-    out->world = std::move(*world);
-    return out;
-  }();
-  return *s;
-}
 
 // A well-formed header around the payload, with the day its state holds (its third
 // field, after the format and the seed) so that the header check lets it through.
@@ -69,7 +44,7 @@ std::vector<std::uint8_t> wrap(std::span<const std::uint8_t> payload) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sample();
+  sim::testing::sample_world();
   return 0;
 }
 
@@ -83,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!loaded) return 0;
   auto again = sim::save::saved(loaded->state, loaded->carry);
   (void)again;
-  const sim::world::World& world = sample().world;
+  const sim::world::World& world = sim::testing::sample_world();
   auto resumed = sim::save::resumed(world, std::move(loaded->state), std::move(loaded->carry));
   if (!resumed) return 0;
   resumed->derived.threads = 1;

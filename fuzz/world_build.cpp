@@ -11,8 +11,8 @@
 #include "state/open.hpp"
 #include "world.hpp"
 
-// The fuzz build's undefined-behaviour checks report and go on by default; here the first
-// report stops the run, so that the fuzzer keeps the input as a crash.
+// An undefined-behaviour report stops the run with its stack, so that the fuzzer keeps the
+// input as a crash even in a build that lets such checks recover.
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

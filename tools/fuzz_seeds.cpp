@@ -1,10 +1,9 @@
 // Writes seed inputs for the save reader's fuzz harness into a directory: games on the
 // sample era that ran 0, 40 and 400 days, each as a whole save file (first byte 0) and as
 // its inflated payload for the harness to wrap (first byte 1).
-// Usage: fuzz_seeds OUT_DIR [ERA_DIR]; the era defaults to $VANTAMERE_SOURCE_DIR/eras/sample.
+// Usage: fuzz_seeds OUT_DIR [ERA_DIR]; the era defaults to the checkout's sample era.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -19,6 +18,7 @@
 #include "save.hpp"
 #include "state/open.hpp"
 #include "world.hpp"
+#include "../sim/tests/source_dir.hpp"
 
 namespace {
 
@@ -44,8 +44,7 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     era_dir = argv[2];
   } else {
-    const char* root = std::getenv("VANTAMERE_SOURCE_DIR");
-    era_dir = std::filesystem::path(root ? root : ".") / "eras" / "sample";
+    era_dir = std::filesystem::path(sim::testing::source_dir()) / "eras" / "sample";
   }
   auto bundle = sim::era::bundle_dir(era_dir);
   if (!bundle) return fail(bundle.error().message);
