@@ -470,13 +470,42 @@ Emptied progress(const world::World&, state::State& state, const Outside& out) {
   return emptied;
 }
 
+namespace {
+
+// The convoy and the market an order's own fields name, 0 where it has none: the kinds
+// that can wait all carry them as plain fields.
+std::uint32_t order_convoy(const orders::Kind& kind) {
+  return std::visit(
+      [](const auto& k) -> std::uint32_t {
+        if constexpr (requires { { k.convoy } -> std::same_as<const std::uint32_t&>; })
+          return k.convoy;
+        else
+          return 0;
+      },
+      kind.v);
+}
+ids::Mkt order_market(const orders::Kind& kind) {
+  return std::visit(
+      [](const auto& k) -> ids::Mkt {
+        if constexpr (requires { { k.market } -> std::same_as<const ids::Mkt&>; })
+          return k.market;
+        else
+          return ids::Mkt{};
+      },
+      kind.v);
+}
+
+}  // namespace
+
 std::optional<orders::Outcome> wait(state::State& state, ids::HouseIx house,
                                     const orders::Order& order, bool queued, bool hold,
                                     const Outside& out) {
   static constexpr std::array<std::string_view, 9> kConvoyKinds{
       "move",    "moveHidden", "moveOwnBoats", "unloadCoin", "buyTransport",
       "ruzhong", "loadCoin",   "licence",      "acceptChama"};
-  const std::string_view type = order.type;
+  const std::string_view type = order.kind.type_name();
+  const std::uint32_t convoy = order_convoy(order.kind);
+  const ids::Mkt market = order_market(order.kind);
   const bool stores = type == "store" || type == "withdraw";
   const bool convoy_kind =
       stores || std::find(kConvoyKinds.begin(), kConvoyKinds.end(), type) != kConvoyKinds.end();
@@ -488,21 +517,21 @@ std::optional<orders::Outcome> wait(state::State& state, ids::HouseIx house,
   const orders::Outcome waits = orders::Done{{}, "waits for handling", queued ? std::uint8_t{1} : std::uint8_t{0}};
 
   if (lease_kind) {
-    if (!busy(Warehouse{order.market})) return std::nullopt;
+    if (!busy(Warehouse{market})) return std::nullopt;
     if (!queued && !hold) book.waiting.emplace_back(house, order);
     return waits;
   }
   bool waiting = false;
   if (!queued) {
-    if (auto c = out.convoy(state, house, order.convoy);
-        c && c->standing && out.stores_pending(state, house, order.convoy, c->market) &&
+    if (auto c = out.convoy(state, house, convoy);
+        c && c->standing && out.stores_pending(state, house, convoy, c->market) &&
         busy(Warehouse{c->market}))
       waiting = true;
   }
-  if (!waiting && busy(Convoy{order.convoy})) waiting = true;
-  if (!waiting && stores && busy(Warehouse{order.market})) waiting = true;
+  if (!waiting && busy(Convoy{convoy})) waiting = true;
+  if (!waiting && stores && busy(Warehouse{market})) waiting = true;
   if (!waiting) return std::nullopt;
-  if (!queued && !hold && !out.park(state, house, order.convoy, order)) return std::nullopt;
+  if (!queued && !hold && !out.park(state, house, convoy, order)) return std::nullopt;
   return waits;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ids.hpp"
+#include "handling/mode_rec.hpp"
 #include "orders_rec.hpp"
 #include "save/codec.hpp"
 
@@ -74,9 +75,6 @@ struct Work {
   SIM_FIELDS(id, ready, weight, left, pace, started, goods, outgoing, delivery)
   bool operator==(const Work&) const = default;
 };
-
-enum class Mode : std::uint8_t { Sequential };
-constexpr std::uint32_t enum_count(Mode) { return 1; }
 
 struct Venture {
   ids::Id id;

@@ -1,6 +1,7 @@
 #pragma once
-// Saved records of this module. Each is an empty seam until the module itself is
-// built; the state holds it in its place so that the save layout stays in order.
+// Saved records of this module. `Command` and `Applied` are empty seams until the queue
+// and the day's applying of orders are built; the state holds them in their place so
+// that the save layout stays in order.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "ids.hpp"
+#include "orders/kind_rec.hpp"
 #include "save/codec.hpp"
 
 namespace sim::orders {
@@ -23,15 +25,21 @@ struct Applied {
   bool operator==(const Applied&) const = default;
 };
 
-// An order as kept in queues. Until the orders are built it carries what waiting for
-// handling reads of it: its wire type, its source and the convoy and market it names.
+// An order with who gave it, under which system and with what note. Its saved form puts
+// the origin first and packs `by` with `origin_value`, so it is written by hand.
 struct Order {
-  std::string type;         // e.g. "store"
-  std::uint8_t source = 4;  // 0 the player, 1 automation, 2 an outside agent, 3 a plan, 4 none
-  std::uint32_t convoy = 0;
-  ids::Mkt market;
-  SIM_FIELDS(type, source, convoy, market)
+  // A cap in wen on what a convoy purchase made by this order may spend on its bill.
+  std::optional<std::int64_t> origin_value;
+  Kind kind;
+  std::optional<By> by;
+  std::optional<System> system;
+  std::optional<std::string> note;  // a plan rule's id, or a tag of the automation
+  bool bad_goods = false;
+  bool official_goods = false;
   bool operator==(const Order&) const = default;
+
+  void save(save::Writer& w) const;
+  void load(save::Reader& r);
 };
 
 // What one settlement of an order paid. A seam until the orders are built.

@@ -1,6 +1,10 @@
 #pragma once
 // Saved records of this module. Each is an empty seam until the module itself is
 // built; the state holds it in its place so that the save layout stays in order.
+#include <variant>
+
+#include "core/tagged.hpp"
+#include "ids.hpp"
 #include "save/codec.hpp"
 
 namespace sim::shops {
@@ -9,5 +13,19 @@ struct Shops {
   SIM_NO_FIELDS()
   bool operator==(const Shops&) const = default;
 };
+
+// Who owns a shop or is addressed as a house: a great house (the player's or an
+// automated one) or a non-player merchant agent.
+namespace owner {
+struct Played {
+  ids::HouseIx house;
+  SIM_TAG_ONE(Played, house)
+};
+struct Merchant {
+  ids::Id id;
+  SIM_TAG_ONE(Merchant, id)
+};
+}  // namespace owner
+using Owner = std::variant<owner::Played, owner::Merchant>;
 
 }  // namespace sim::shops

@@ -6,6 +6,7 @@
 #include "house/convoy_rec.hpp"
 #include "house/names.hpp"
 #include "json/write.hpp"
+#include "orders/saved.hpp"
 #include "state.hpp"
 #include "world.hpp"
 
@@ -24,10 +25,10 @@ boost::json::value trace_good_name(const world::World& world, ids::Good g) {
   return boost::json::string(world.goods[g.i()].row.name);
 }
 
-boost::json::value trace_source(std::uint8_t source) {
-  static constexpr const char* kNames[] = {"Player", "Auto", "Agent", "Plan"};
-  if (source < 4) return boost::json::string(kNames[source]);
-  return nullptr;
+boost::json::value trace_source(const std::optional<orders::By>& by) {
+  if (!by) return nullptr;
+  const std::string_view n = orders::name(*by);
+  return boost::json::string(n);
 }
 
 }  // namespace
@@ -46,10 +47,9 @@ void Trace::order(const state::State& state, ids::HouseIx house, const orders::O
   o["day"] = state.day;
   o["house"] = house::name(state, house);
   o["at"] = at;
-  o["by"] = trace_source(order.source);
-  o["type"] = order.type;
-  // The order kinds are not built yet: an order carries only its wire type.
-  o["kind"] = boost::json::object{{"type", order.type}};
+  o["by"] = trace_source(order.by);
+  o["type"] = order.kind.type_name();
+  o["kind"] = orders::saved::kind_value(order.kind);
   const auto* refused = std::get_if<orders::Refused>(&outcome);
   o["ok"] = refused == nullptr;
   if (refused) {

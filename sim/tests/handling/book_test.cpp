@@ -28,6 +28,19 @@ using sim::ids::Mkt;
 
 constexpr std::int32_t at(std::int32_t day, std::int32_t hour) { return day * 12 + hour; }
 
+// An order of the named type for a convoy and a market, as the waiting rules read it.
+sim::orders::Order order_of(std::string_view type, std::uint32_t convoy, Mkt m) {
+  namespace k = sim::orders::kind;
+  sim::orders::Order o;
+  if (type == "endLease") o.kind.v = k::EndLease{m};
+  else if (type == "letWarehouse") o.kind.v = k::LetWarehouse{m, std::nullopt};
+  else if (type == "store") o.kind.v = k::Store{convoy, m, Good{0}, 1.0, false};
+  else if (type == "buy") o.kind.v = k::Buy{sim::orders::TradeTarget::Convoy, convoy, m, Good{0}, 1.0, 2.0};
+  else if (type == "move") o.kind.v = k::Move{convoy, m};
+  else ADD_FAILURE() << "no order of type " << type;
+  return o;
+}
+
 // The neighbours as plain tables the tests can look into.
 struct Fake final : Outside {
   mutable std::map<std::pair<std::uint16_t, std::uint32_t>, ConvoyAt> convoys_;
@@ -58,7 +71,7 @@ struct Fake final : Outside {
   }
   bool stores_pending(const sim::state::State&, HouseIx, std::uint32_t id, Mkt m) const override {
     for (const auto& [c, o] : parked)
-      if (c == id && o.type == "store" && o.market == m) return true;
+      if (c == id && o.kind.type_name() == "store" && o.kind.market() == m) return true;
     return false;
   }
   bool put_convoy(sim::state::State&, HouseIx h, std::uint32_t id, const Goods& g) const override {
@@ -84,8 +97,8 @@ struct Fake final : Outside {
   sim::Result<sim::orders::Outcome> execute(const sim::world::World&, sim::state::State&,
                                             sim::derived::Derived&, HouseIx,
                                             const sim::orders::Order& o) const override {
-    executed.push_back(o.type);
-    if (o.type == failing) return sim::err("the {} order broke", o.type);
+    executed.emplace_back(o.kind.type_name());
+    if (o.kind.type_name() == failing) return sim::err("the {} order broke", o.kind.type_name());
     return sim::orders::Outcome{sim::orders::Done{}};
   }
   void delivered(sim::state::State&, std::uint32_t r, std::int64_t v) const override {
@@ -391,7 +404,7 @@ TEST_F(Book, OrdersWaitForTheirPlaceAndArePutBack) {
   clock(0, 4);
   book(store, 300);
 
-  const Order end_lease{"endLease", 0, 0, Mkt{1}};
+  const Order end_lease = order_of("endLease", 0, Mkt{1});
   auto r = wait(s, h, end_lease, false, false, out);
   ASSERT_TRUE(r);
   const auto& done = std::get<sim::orders::Done>(*r);
@@ -405,7 +418,7 @@ TEST_F(Book, OrdersWaitForTheirPlaceAndArePutBack) {
   EXPECT_EQ(s.handling.waiting.size(), 1u);
 
   // A store for a convoy at the busy warehouse is parked on the convoy, once.
-  const Order store_order{"store", 0, 7, Mkt{1}};
+  const Order store_order = order_of("store", 7, Mkt{1});
   ASSERT_TRUE(wait(s, h, store_order, false, false, out));
   ASSERT_EQ(out.parked.size(), 1u);
   EXPECT_TRUE(wait(s, h, store_order, true, false, out));
@@ -413,14 +426,14 @@ TEST_F(Book, OrdersWaitForTheirPlaceAndArePutBack) {
 
   // Orders of other kinds, or for places not under handling, never wait.
   out.convoys_[{0, 8}] = ConvoyAt{8, Mkt{0}, true, {}, 4, false};
-  EXPECT_FALSE(wait(s, h, Order{"buy", 0, 7, Mkt{1}}, false, false, out));
-  EXPECT_FALSE(wait(s, h, Order{"endLease", 0, 0, Mkt{0}}, false, false, out));
-  EXPECT_FALSE(wait(s, h, Order{"move", 0, 8, Mkt{1}}, false, false, out));
+  EXPECT_FALSE(wait(s, h, order_of("buy", 7, Mkt{1}), false, false, out));
+  EXPECT_FALSE(wait(s, h, order_of("endLease", 0, Mkt{0}), false, false, out));
+  EXPECT_FALSE(wait(s, h, order_of("move", 8, Mkt{1}), false, false, out));
   // A move of a convoy that has a store pending at its market's busy warehouse waits;
   // held, it is not parked, and queued, it is not checked against the pending store.
-  EXPECT_TRUE(wait(s, h, Order{"move", 0, 7, Mkt{1}}, false, true, out));
+  EXPECT_TRUE(wait(s, h, order_of("move", 7, Mkt{1}), false, true, out));
   EXPECT_EQ(out.parked.size(), 1u) << "held: not parked";
-  EXPECT_FALSE(wait(s, h, Order{"move", 0, 7, Mkt{1}}, true, false, out));
+  EXPECT_FALSE(wait(s, h, order_of("move", 7, Mkt{1}), true, false, out));
 }
 
 TEST_F(Book, ReleaseResumesWhatNoLongerWaits) {
@@ -431,8 +444,8 @@ TEST_F(Book, ReleaseResumesWhatNoLongerWaits) {
   clock(0, 5);
   book(store, 300);                  // ends at hour 6
   book(Warehouse{Mkt{2}}, 3 * kCarrierJin);  // ends later
-  ASSERT_TRUE(wait(s, h, Order{"endLease", 0, 0, Mkt{1}}, false, false, out));
-  ASSERT_TRUE(wait(s, h, Order{"letWarehouse", 0, 0, Mkt{2}}, false, false, out));
+  ASSERT_TRUE(wait(s, h, order_of("endLease", 0, Mkt{1}), false, false, out));
+  ASSERT_TRUE(wait(s, h, order_of("letWarehouse", 0, Mkt{2}), false, false, out));
 
   // Nothing emptied: nothing resumes.
   ASSERT_TRUE(release(w, s, d, {}, out));
@@ -441,7 +454,7 @@ TEST_F(Book, ReleaseResumesWhatNoLongerWaits) {
   ASSERT_TRUE(tick());  // works hour 5: the first warehouse's lot ends
   EXPECT_EQ(out.executed, (std::vector<std::string>{"endLease"}));
   ASSERT_EQ(s.handling.waiting.size(), 1u);
-  EXPECT_EQ(s.handling.waiting[0].second.type, "letWarehouse");
+  EXPECT_EQ(s.handling.waiting[0].second.kind.type_name(), "letWarehouse");
   // The convoy at the emptied warehouse's market runs its pending orders.
   EXPECT_EQ(out.pending_runs, (std::vector<std::pair<std::uint16_t, std::size_t>>{{0, 0}}));
 }
@@ -454,10 +467,10 @@ TEST_F(Book, AFailedReleaseKeepsTheOrdersNotYetTried) {
   book(Warehouse{Mkt{2}}, 300);
   // Parked in this order: one that runs, one whose warehouse stays busy, one that fails
   // and one never tried.
-  const Order parked[] = {{"endLease", 0, 0, Mkt{1}},
-                          {"endLease", 0, 0, Mkt{2}},
-                          {"letWarehouse", 0, 0, Mkt{1}},
-                          {"endLease", 0, 0, Mkt{1}}};
+  const Order parked[] = {order_of("endLease", 0, Mkt{1}),
+                          order_of("endLease", 0, Mkt{2}),
+                          order_of("letWarehouse", 0, Mkt{1}),
+                          order_of("endLease", 0, Mkt{1})};
   for (const Order& o : parked) ASSERT_TRUE(wait(s, h, o, false, false, out));
   out.failing = "letWarehouse";
   s.handling.scales.erase(Key{h, store});
@@ -468,8 +481,8 @@ TEST_F(Book, AFailedReleaseKeepsTheOrdersNotYetTried) {
   EXPECT_EQ(out.executed, (std::vector<std::string>{"endLease", "letWarehouse"}));
   // The one still waiting, then the one not tried.
   ASSERT_EQ(s.handling.waiting.size(), 2u);
-  EXPECT_EQ(s.handling.waiting[0].second, (Order{"endLease", 0, 0, Mkt{2}}));
-  EXPECT_EQ(s.handling.waiting[1].second, (Order{"endLease", 0, 0, Mkt{1}}));
+  EXPECT_EQ(s.handling.waiting[0].second, (order_of("endLease", 0, Mkt{2})));
+  EXPECT_EQ(s.handling.waiting[1].second, (order_of("endLease", 0, Mkt{1})));
 }
 
 TEST_F(Book, VacatePutsEverythingAtOnce) {
@@ -479,7 +492,7 @@ TEST_F(Book, VacatePutsEverythingAtOnce) {
   book(store, 300);
   deliver_measured(w, s, h, store, 4, Good{0}, sim::ids::qty(400), 77, out);
   book(store, 500);
-  ASSERT_TRUE(wait(s, h, Order{"endLease", 0, 0, Mkt{1}}, false, false, out));
+  ASSERT_TRUE(wait(s, h, order_of("endLease", 0, Mkt{1}), false, false, out));
   EXPECT_EQ(s.handling.awaiting_delivery(4), 77);
   vacate(s, h, Mkt{1}, out);
   EXPECT_TRUE(s.handling.scales.empty());

@@ -44,17 +44,17 @@ TEST(HouseTrace, RowsKeepTheirOrderAndKeysAndWriteNonFiniteAsNull) {
 
 TEST(HouseTrace, OrderRows) {
   struct Case {
-    std::uint8_t source;
+    std::optional<sim::orders::By> by_;
     sim::orders::Outcome outcome;
     const char* by;
     const char* ok_note;
   };
   const Case cases[] = {
-      {0, sim::orders::Refused{"no coin"}, R"("Player")", R"("ok":false,"note":"no coin")"},
-      {1, sim::orders::Done{{}, "sold 3", 0}, R"("Auto")", R"("ok":true,"note":"sold 3")"},
-      {2, sim::orders::Done{}, R"("Agent")", R"("ok":true,"note":null)"},
-      {3, sim::orders::Refused{""}, R"("Plan")", R"("ok":false,"note":"")"},
-      {4, sim::orders::Done{}, "null", R"("ok":true,"note":null)"},
+      {sim::orders::By::Player, sim::orders::Refused{"no coin"}, R"("Player")", R"("ok":false,"note":"no coin")"},
+      {sim::orders::By::Auto, sim::orders::Done{{}, "sold 3", 0}, R"("Auto")", R"("ok":true,"note":"sold 3")"},
+      {sim::orders::By::Agent, sim::orders::Done{}, R"("Agent")", R"("ok":true,"note":null)"},
+      {sim::orders::By::Plan, sim::orders::Refused{""}, R"("Plan")", R"("ok":false,"note":"")"},
+      {std::nullopt, sim::orders::Done{}, "null", R"("ok":true,"note":null)"},
   };
   const sim::world::World w = named_world();
   sim::state::State s = sim::state::State::make(w, 1);
@@ -62,12 +62,12 @@ TEST(HouseTrace, OrderRows) {
   for (const Case& c : cases) {
     Trace t;
     sim::orders::Order o;
-    o.type = "store";
-    o.source = c.source;
+    o.kind.v = sim::orders::kind::Store{5, Mkt{1}, Good{2}, 1.5, false};
+    o.by = c.by_;
     t.order(s, HouseIx{2}, o, c.outcome, "queue");
     ASSERT_EQ(t.rows.size(), 1u);
     const std::string want = std::string(R"({"event":"order","day":31,"house":"","at":"queue","by":)") +
-                             c.by + R"(,"type":"store","kind":{"type":"store"},)" + c.ok_note + "}";
+                             c.by + R"(,"type":"store","kind":{"Store":{"convoy":5,"market":1,"good":2,"qty":1.5,"keeper":false}},)" + c.ok_note + "}";
     EXPECT_EQ(t.rows[0], want);
     EXPECT_TRUE(t.quotes.empty());
   }
