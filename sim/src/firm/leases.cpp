@@ -2,6 +2,8 @@
 
 namespace sim::firm::leases {
 
+bool leased_warehouse(const state::State&, ids::HouseIx, ids::Mkt) { return false; }
+
 bool holds(const state::State&, ids::HouseIx, ids::Mkt) { return false; }
 
 }  // namespace sim::firm::leases

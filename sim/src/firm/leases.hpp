@@ -1,5 +1,5 @@
 #pragma once
-// The rooms houses rent in the towns.
+// The houses' leases of land and rooms.
 #include "ids.hpp"
 
 namespace sim::state {
@@ -8,7 +8,11 @@ struct State;
 
 namespace sim::firm::leases {
 
-// Whether the house holds a lease at the market. No leases are kept yet.
+// Whether the house holds its warehouse at the market on a lease. No lease is kept yet:
+// never.
+bool leased_warehouse(const state::State& state, ids::HouseIx house, ids::Mkt market);
+
+// Whether the house holds any lease at the market. No lease is kept yet: never.
 bool holds(const state::State& state, ids::HouseIx house, ids::Mkt market);
 
 }  // namespace sim::firm::leases
