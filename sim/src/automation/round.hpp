@@ -14,7 +14,8 @@ struct State;
 namespace sim::automation::round {
 
 // The player's hand takes the convoy over: the round forgets the convoy's outward leg,
-// its market and its sourcing, unless the sourcing was kept for a trip already begun.
+// its market and its sourcing, unless the sourcing was kept for a trip already begun. The
+// house must be one of the state's.
 void hand_over(state::State& state, ids::HouseIx house, std::uint32_t convoy);
 
 // The automation's move sent the convoy off today on the trip its sourcing was planned

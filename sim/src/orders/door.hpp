@@ -19,7 +19,8 @@ struct Order;
 struct Outcome;
 
 // Hands the order to the module that carries its kind out. A kind of the house executor
-// that reaches here was declined by it: an error, not a refusal.
+// that reaches here was declined by it: an error, not a refusal. The house must be one of
+// the state's.
 Result<Outcome> carry_out(const world::World& world, state::State& state,
                           derived::Derived& derived, ids::HouseIx house, const Order& order,
                           bool on_arrival);
