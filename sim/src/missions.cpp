@@ -10,4 +10,8 @@ Status open_house(const world::World& /*world*/, state::State& /*state*/,
 Status answer_late(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+void ordered(state::State&, ids::HouseIx, const orders::Kind&) {}
+
+void answer_prompts(state::State&, ids::HouseIx, const orders::Kind&) {}
+
 }  // namespace sim::missions

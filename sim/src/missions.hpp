@@ -1,6 +1,7 @@
 #pragma once
 // Mission runs.
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -10,6 +11,9 @@ struct State;
 }
 namespace sim::derived {
 struct Derived;
+}
+namespace sim::orders {
+struct Kind;
 }
 
 namespace sim::missions {
@@ -26,5 +30,13 @@ Status open_house(const world::World& world, state::State& state, const Mission&
 Status answer_late(const world::World& world, state::State& state, derived::Derived& derived);
 // The missions' daily events.
 Status events_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+// Tells the mission that the house gave an order of its own. Missions keep no aims
+// that count orders yet.
+void ordered(state::State& state, ids::HouseIx house, const orders::Kind& kind);
+
+// The player's hand answered the mission's prompts that the order concerns. No mission
+// run keeps prompts yet.
+void answer_prompts(state::State& state, ids::HouseIx house, const orders::Kind& kind);
 
 }  // namespace sim::missions

@@ -74,22 +74,39 @@ struct Order {
   void load(save::Reader& r);
 };
 
-// What one settlement of an order paid. A seam until the orders are built.
+// What one settlement of an order paid. A seam until the bargains are built.
 struct Settlement {
   bool operator==(const Settlement&) const = default;
 };
 
+// The order was carried out, or kept to run later (a wait is done, not refused).
 struct Done {
-  std::vector<Settlement> settlements;
-  std::string message;
-  std::uint8_t flag = 0;
+  std::vector<Settlement> settlements;  // the bargains struck, in the order struck
+  std::optional<std::string> detail;    // a sentence for the player
+  // Set by the waits that keep the order somewhere to run again; read by its keeper.
+  std::uint8_t mark = 0;
   bool operator==(const Done&) const = default;
 };
+// The order was not carried out and nothing changed.
 struct Refused {
   std::string reason;
   bool operator==(const Refused&) const = default;
 };
+
 // The result of an order: done, or refused with a reason.
-using Outcome = std::variant<Done, Refused>;
+struct Outcome : std::variant<Done, Refused> {
+  using std::variant<Done, Refused>::variant;
+
+  static Outcome done(std::string detail);
+  static Outcome waits();
+  static Outcome refused(std::string reason);
+  // A refused outcome comes back unchanged and the settlements are dropped; a done one
+  // gets those given appended, in order.
+  static Outcome with_bargains(Outcome outcome, std::optional<Settlement> settlement);
+  static Outcome with_bargains(Outcome outcome, std::optional<Settlement> first,
+                               std::optional<Settlement> second);
+
+  bool ok() const { return index() == 0; }
+};
 
 }  // namespace sim::orders

@@ -8,4 +8,17 @@ std::optional<Holder> market_holder(const world::World&, const state::State&, id
   return std::nullopt;
 }
 
+std::optional<HeldTown> held_town(const world::World&, const state::State&, ids::Mkt,
+                                  const Holders*) {
+  return std::nullopt;
+}
+
+bool closed_with_holders(const world::World&, const state::State&, ids::Mkt, const Holders*) {
+  return false;
+}
+
+bool yan_taken_by_jin(const state::State&, ids::Mkt) { return false; }
+
+bool captive(const state::State&, ids::HouseIx, std::uint32_t) { return false; }
+
 }  // namespace sim::situations

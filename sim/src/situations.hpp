@@ -1,5 +1,6 @@
 #pragma once
 // The crisis situations as the rest of the realm asks about them.
+#include <cstdint>
 #include <optional>
 
 #include "ids.hpp"
@@ -25,5 +26,28 @@ bool held_with_holders(const world::World& world, const state::State& state, ids
 // The holder of `market` in a crisis situation; none while no situation is played.
 std::optional<Holder> market_holder(const world::World& world, const state::State& state,
                                     ids::Mkt market);
+
+// A snapshot of who holds the markets in a crisis, taken before the day's orders run.
+struct Holders;
+
+// The situation whose power holds `market`, as read against a snapshot of holders (the
+// live state when none). No situation is played yet, so none does.
+struct HeldTown {
+  bool terms = false;  // the power holds the town on terms
+};
+std::optional<HeldTown> held_town(const world::World& world, const state::State& state,
+                                  ids::Mkt market, const Holders* holders);
+
+// Whether the power holding `market` closes it to the houses; never while no situation
+// is played.
+bool closed_with_holders(const world::World& world, const state::State& state, ids::Mkt market,
+                         const Holders* holders);
+
+// Whether the open situation "beishi" has the power "jin" holding `market` after taking
+// Yan and before Yan is bought back. Never while no situation is played.
+bool yan_taken_by_jin(const state::State& state, ids::Mkt market);
+
+// Whether the member of the house is held captive under a situation; none is yet.
+bool captive(const state::State& state, ids::HouseIx house, std::uint32_t member);
 
 }  // namespace sim::situations

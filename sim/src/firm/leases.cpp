@@ -4,4 +4,6 @@ namespace sim::firm::leases {
 
 bool leased_warehouse(const state::State&, ids::HouseIx, ids::Mkt) { return false; }
 
+bool holds(const state::State&, ids::HouseIx, ids::Mkt) { return false; }
+
 }  // namespace sim::firm::leases

@@ -12,4 +12,7 @@ namespace sim::firm::leases {
 // never.
 bool leased_warehouse(const state::State& state, ids::HouseIx house, ids::Mkt market);
 
+// Whether the house holds any lease at the market. No lease is kept yet: never.
+bool holds(const state::State& state, ids::HouseIx house, ids::Mkt market);
+
 }  // namespace sim::firm::leases

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -18,5 +19,9 @@ namespace sim::household::upbringing {
 
 // Brings up the non-player merchants' children by `steps` steps.
 void merchants(const world::World& world, state::State& state, std::uint32_t steps);
+
+// Brings up the children of the whole household of a house by one step, as a convoy
+// sets out. The houses' households are not kept yet.
+void advance(const world::World& world, state::State& state, ids::HouseIx house);
 
 }  // namespace sim::household::upbringing

@@ -55,8 +55,8 @@ void Trace::order(const state::State& state, ids::HouseIx house, const orders::O
   o["ok"] = refused == nullptr;
   if (refused) {
     o["note"] = refused->reason;
-  } else if (const auto& done = std::get<orders::Done>(outcome); !done.message.empty()) {
-    o["note"] = done.message;
+  } else if (const auto& done = std::get<orders::Done>(outcome); done.detail) {
+    o["note"] = *done.detail;
   } else {
     o["note"] = nullptr;
   }

@@ -409,13 +409,13 @@ TEST_F(Book, OrdersWaitForTheirPlaceAndArePutBack) {
   auto r = wait(s, h, end_lease, false, false, out);
   ASSERT_TRUE(r);
   const auto& done = std::get<sim::orders::Done>(*r);
-  EXPECT_EQ(done.message, "waits for handling");
-  EXPECT_EQ(done.flag, 0);
+  EXPECT_EQ(done.detail, "waits for handling");
+  EXPECT_EQ(done.mark, 0);
   ASSERT_EQ(s.handling.waiting.size(), 1u);
 
   // Queued: the caller keeps the order, and the answer carries the flag.
   r = wait(s, h, end_lease, true, false, out);
-  EXPECT_EQ(std::get<sim::orders::Done>(*r).flag, 1);
+  EXPECT_EQ(std::get<sim::orders::Done>(*r).mark, 1);
   EXPECT_EQ(s.handling.waiting.size(), 1u);
 
   // A store for a convoy at the busy warehouse is parked on the convoy, once.

@@ -338,7 +338,7 @@ struct ExchangeOrderTest : MoneyKinds {
     auto r = order(o, automated);
     if (!r) return "failed: " + r.error().message;
     if (auto* x = std::get_if<sim::orders::Refused>(&*r)) return x->reason;
-    return "done: " + std::get<sim::orders::Done>(*r).message;
+    return "done: " + std::get<sim::orders::Done>(*r).detail.value_or("");
   }
 };
 

@@ -1,0 +1,16 @@
+#include "polities/resident.hpp"
+
+namespace sim::polities::resident {
+
+std::optional<District> district(const world::World&, ids::Mkt) { return std::nullopt; }
+
+bool visited(const world::World&, ids::Mkt) { return false; }
+
+bool Road::open(const world::World&, const state::State&, ids::HouseIx, ids::Mkt,
+                ids::Mkt) const {
+  return false;
+}
+
+std::optional<Road> road(const world::World&, ids::Mkt, ids::Mkt) { return std::nullopt; }
+
+}  // namespace sim::polities::resident

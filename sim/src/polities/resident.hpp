@@ -1,0 +1,39 @@
+#pragma once
+// The resident districts of the foreign polities and the roads that visit them. The
+// districts are not kept yet: no market lies in one and no road leads to one.
+#include <optional>
+#include <string>
+
+#include "ids.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+
+namespace sim::polities::resident {
+
+// A resident district: the polity it belongs to and its own name.
+struct District {
+  std::string polity;
+  std::string name;
+  bool operator==(const District&) const = default;
+};
+
+// The resident district of an outside market, or none.
+std::optional<District> district(const world::World& world, ids::Mkt market);
+
+// Whether the market is a resident place visited by the resident roads.
+bool visited(const world::World& world, ids::Mkt market);
+
+// A resident road between two places.
+struct Road {
+  // Whether the road is open to the house between the two markets.
+  bool open(const world::World& world, const state::State& state, ids::HouseIx house,
+            ids::Mkt from, ids::Mkt to) const;
+};
+std::optional<Road> road(const world::World& world, ids::Mkt from, ids::Mkt to);
+
+}  // namespace sim::polities::resident

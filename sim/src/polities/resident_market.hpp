@@ -1,0 +1,26 @@
+#pragma once
+// The market a foreign polity keeps for houses resident in its district. Not kept yet: no
+// house has one.
+#include <optional>
+
+#include "ids.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+
+namespace sim::polities::resident_market {
+
+struct ResidentMarket {
+  ids::Mkt market;
+  bool operator==(const ResidentMarket&) const = default;
+
+  // The house's resident market at `market`, or none.
+  static std::optional<ResidentMarket> at(const world::World& world, const state::State& state,
+                                          ids::HouseIx house, ids::Mkt market);
+};
+
+}  // namespace sim::polities::resident_market
