@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -646,6 +647,45 @@ TEST(OrdersParse, MalformedKeysFailWithAMessageNamingTheKey) {
   }
   // The sweep did reach the failures it is about.
   EXPECT_GT(failures, 500u);
+}
+
+// The five keys every order may carry, read after the kind's own.
+TEST(OrdersParse, CommonKeysFollowTheKind) {
+  struct Common {
+    std::string json;
+    std::optional<sim::orders::By> by;
+    std::optional<sim::orders::System> system;
+    std::optional<std::string> note;
+    bool bad_goods;
+    bool official_goods;
+  };
+  using sim::orders::By;
+  using sim::orders::System;
+  const std::vector<Common> cases = {
+      {R"({"type":"layDownAim"})", {}, {}, {}, false, false},
+      {R"({"type":"layDownAim","source":"player","system":"trade","rule":"r7","badGoods":true,"officialGoods":true})",
+       By::Player, System::Trade, "r7", true, true},
+      {R"({"type":"layDownAim","source":"auto","system":"workshops"})", By::Auto, System::Workshops, {}, false, false},
+      {R"({"type":"layDownAim","source":"agent","system":"finance"})", By::Agent, System::Finance, {}, false, false},
+      {R"({"type":"layDownAim","source":"plan","system":"kin"})", By::Plan, System::Kin, {}, false, false},
+      {R"({"type":"layDownAim","source":"robot","system":"household","rule":5})", {}, System::Household, {}, false, false},
+      {R"({"type":"layDownAim","source":"Player","system":3,"badGoods":"yes","officialGoods":1})", {}, {}, {}, false, false},
+      {R"({"type":"layDownAim","source":null,"system":"state","rule":""})", {}, System::State, "", false, false},
+  };
+  for (const Common& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto r = protocol::order(world(), ids(), boost::json::parse(c.json));
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(r->by, c.by);
+    EXPECT_EQ(r->system, c.system);
+    EXPECT_EQ(r->note, c.note);
+    EXPECT_EQ(r->bad_goods, c.bad_goods);
+    EXPECT_EQ(r->official_goods, c.official_goods);
+    EXPECT_FALSE(r->origin_value);
+  }
+  // A system that names none fails the order, but only once the kind has been read.
+  EXPECT_EQ(parsed(R"({"type":"layDownAim","system":"army"})"), "error: no system army");
+  EXPECT_EQ(parsed(R"({"type":"deposit","system":"army"})"), "error: order deposit: no amount");
 }
 
 }  // namespace t_orders_parse
