@@ -16,6 +16,7 @@
 #include "orders/parse.hpp"
 #include "orders/saved.hpp"
 #include "orders_rec.hpp"
+#include "state.hpp"
 #include "../sample_world.hpp"
 #include "world.hpp"
 
@@ -686,6 +687,30 @@ TEST(OrdersParse, CommonKeysFollowTheKind) {
   // A system that names none fails the order, but only once the kind has been read.
   EXPECT_EQ(parsed(R"({"type":"layDownAim","system":"army"})"), "error: no system army");
   EXPECT_EQ(parsed(R"({"type":"deposit","system":"army"})"), "error: order deposit: no amount");
+}
+
+// The id tables come from the state: houses by their id (not their display name), in
+// house order.
+TEST(OrdersParse, IdsNameTheStatesHousesByTheirId) {
+  sim::state::State state;
+  state.houses.list.resize(3);
+  state.houses.list[0].id = "player";
+  state.houses.list[1].id = "wang";
+  state.houses.list[1].name = "Wang House";
+  state.houses.list[2].id = "li-sons";
+  const protocol::Ids from_state = protocol::Ids::state(state);
+  ASSERT_EQ(from_state.houses.size(), 3u);
+
+  auto kin = from_state.kin("li-sons-k2");
+  ASSERT_TRUE(kin) << kin.error().message;
+  EXPECT_EQ(*kin, 0x80000000u | (2u << 8) | 2u);
+  EXPECT_EQ(from_state.kin("Wang House-k1").error().message, "no house Wang House");
+  auto home = from_state.home("wang");
+  ASSERT_TRUE(home) << home.error().message;
+  EXPECT_EQ(std::get<sim::shops::owner::Played>(*home).house, sim::ids::HouseIx(1));
+  // The merchants keep no households yet: "ah7" is only a house name that is missing.
+  EXPECT_TRUE(from_state.homes.empty());
+  EXPECT_EQ(from_state.home("ah7").error().message, "no house ah7");
 }
 
 }  // namespace t_orders_parse
