@@ -26,7 +26,7 @@ namespace sim::boundary::wire {
 struct Ctx {
   const world::World& world;
   const state::State& state;
-  const house::House& house;
+  const sim::house::House& house;
   ids::HouseIx index;
 };
 
