@@ -7,6 +7,7 @@
 
 #include "core/num.hpp"
 #include "handling/outside.hpp"
+#include "orders/kind_rec.hpp"
 #include "state.hpp"
 #include "world.hpp"
 
@@ -503,9 +504,9 @@ std::optional<orders::Outcome> wait(state::State& state, ids::HouseIx house,
   static constexpr std::array<std::string_view, 9> kConvoyKinds{
       "move",    "moveHidden", "moveOwnBoats", "unloadCoin", "buyTransport",
       "ruzhong", "loadCoin",   "licence",      "acceptChama"};
-  const std::string_view type = order.kind.type_name();
-  const std::uint32_t convoy = order_convoy(order.kind);
-  const ids::Mkt market = order_market(order.kind);
+  const std::string_view type = order.kind->type_name();
+  const std::uint32_t convoy = order_convoy(*order.kind);
+  const ids::Mkt market = order_market(*order.kind);
   const bool stores = type == "store" || type == "withdraw";
   const bool convoy_kind =
       stores || std::find(kConvoyKinds.begin(), kConvoyKinds.end(), type) != kConvoyKinds.end();

@@ -1,5 +1,9 @@
 #include "handling/outside.hpp"
 
+#include <string>
+
+#include "orders/kind_rec.hpp"
+
 namespace sim::handling {
 
 namespace {
@@ -30,7 +34,7 @@ class Game final : public Outside {
   }
   Result<orders::Outcome> execute(const world::World&, state::State&, derived::Derived&,
                                   ids::HouseIx, const orders::Order& order) const override {
-    return orders::Outcome{orders::Refused{"unknown order " + std::string(order.kind.type_name())}};
+    return orders::Outcome{orders::Refused{"unknown order " + std::string(order.kind->type_name())}};
   }
   void delivered(state::State&, std::uint32_t, std::int64_t) const override {}
   std::optional<double> labour_row(const state::State&, ids::Mkt) const override {

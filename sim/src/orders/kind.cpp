@@ -1,12 +1,14 @@
 // The three pure answers about an order kind: its wire name, its market, its system.
 #include <array>
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <variant>
 
 #include "orders.hpp"
 #include "orders/kind_rec.hpp"
+#include "orders_rec.hpp"
 
 namespace sim::orders {
 
@@ -103,6 +105,36 @@ std::uint8_t system_of(const Kind& kind) {
                                          ? System::Household
                                          : System::Kin);
   return kind_answers::kSystem[kind.v.index()];
+}
+
+KindBox::KindBox() : p_(std::make_unique<Kind>()) {}
+KindBox::KindBox(const Kind& kind) : p_(std::make_unique<Kind>(kind)) {}
+KindBox::KindBox(Kind&& kind) : p_(std::make_unique<Kind>(std::move(kind))) {}
+KindBox::KindBox(const KindBox& other)
+    : p_(other.p_ ? std::make_unique<Kind>(*other.p_) : nullptr) {}
+KindBox::KindBox(KindBox&& other) noexcept = default;
+KindBox& KindBox::operator=(const KindBox& other) {
+  if (this == &other) return *this;
+  if (other.p_) *this = *other.p_;
+  else p_.reset();
+  return *this;
+}
+KindBox& KindBox::operator=(KindBox&& other) noexcept = default;
+KindBox& KindBox::operator=(const Kind& kind) {
+  if (p_) *p_ = kind;
+  else p_ = std::make_unique<Kind>(kind);
+  return *this;
+}
+KindBox& KindBox::operator=(Kind&& kind) {
+  if (p_) *p_ = std::move(kind);
+  else p_ = std::make_unique<Kind>(std::move(kind));
+  return *this;
+}
+KindBox::~KindBox() = default;
+
+bool KindBox::operator==(const KindBox& other) const {
+  if (!p_ || !other.p_) return p_ == other.p_;
+  return *p_ == *other.p_;
 }
 
 }  // namespace sim::orders

@@ -11,6 +11,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "orders/kind_rec.hpp"
 #include "orders_rec.hpp"
 #include "save/codec.hpp"
 
@@ -44,7 +45,7 @@ void Order::save(save::Writer& w) const {
     w.byte(0);
   }
   save::put(w, note);
-  save::put(w, kind);
+  save::put(w, *kind);
   w.byte(bad_goods ? 1 : 0);
   w.byte(official_goods ? 1 : 0);
 }
@@ -71,7 +72,7 @@ void Order::load(save::Reader& r) {
     system = static_cast<System>(s);
   }
   save::get(r, note);
-  save::get(r, kind);
+  save::get(r, *kind);
   bad_goods = r.boolean();
   official_goods = r.boolean();
   if (r.failed()) *this = Order{};

@@ -6,6 +6,7 @@
 #include "house/convoy_rec.hpp"
 #include "house/names.hpp"
 #include "json/write.hpp"
+#include "orders/kind_rec.hpp"
 #include "orders/saved.hpp"
 #include "state.hpp"
 #include "world.hpp"
@@ -48,8 +49,8 @@ void Trace::order(const state::State& state, ids::HouseIx house, const orders::O
   o["house"] = house::name(state, house);
   o["at"] = at;
   o["by"] = trace_source(order.by);
-  o["type"] = order.kind.type_name();
-  o["kind"] = orders::saved::kind_value(order.kind);
+  o["type"] = order.kind->type_name();
+  o["kind"] = orders::saved::kind_value(*order.kind);
   const auto* refused = std::get_if<orders::Refused>(&outcome);
   o["ok"] = refused == nullptr;
   if (refused) {

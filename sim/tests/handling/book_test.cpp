@@ -15,6 +15,7 @@
 #include "derived.hpp"
 #include "handling.hpp"
 #include "handling/outside.hpp"
+#include "orders/kind_rec.hpp"
 #include "save/codec.hpp"
 #include "state.hpp"
 #include "world.hpp"
@@ -32,11 +33,11 @@ constexpr std::int32_t at(std::int32_t day, std::int32_t hour) { return day * 12
 sim::orders::Order order_of(std::string_view type, std::uint32_t convoy, Mkt m) {
   namespace k = sim::orders::kind;
   sim::orders::Order o;
-  if (type == "endLease") o.kind.v = k::EndLease{m};
-  else if (type == "letWarehouse") o.kind.v = k::LetWarehouse{m, std::nullopt};
-  else if (type == "store") o.kind.v = k::Store{convoy, m, Good{0}, 1.0, false};
-  else if (type == "buy") o.kind.v = k::Buy{sim::orders::TradeTarget::Convoy, convoy, m, Good{0}, 1.0, 2.0};
-  else if (type == "move") o.kind.v = k::Move{convoy, m};
+  if (type == "endLease") o.kind->v = k::EndLease{m};
+  else if (type == "letWarehouse") o.kind->v = k::LetWarehouse{m, std::nullopt};
+  else if (type == "store") o.kind->v = k::Store{convoy, m, Good{0}, 1.0, false};
+  else if (type == "buy") o.kind->v = k::Buy{sim::orders::TradeTarget::Convoy, convoy, m, Good{0}, 1.0, 2.0};
+  else if (type == "move") o.kind->v = k::Move{convoy, m};
   else ADD_FAILURE() << "no order of type " << type;
   return o;
 }
@@ -71,7 +72,7 @@ struct Fake final : Outside {
   }
   bool stores_pending(const sim::state::State&, HouseIx, std::uint32_t id, Mkt m) const override {
     for (const auto& [c, o] : parked)
-      if (c == id && o.kind.type_name() == "store" && o.kind.market() == m) return true;
+      if (c == id && o.kind->type_name() == "store" && o.kind->market() == m) return true;
     return false;
   }
   bool put_convoy(sim::state::State&, HouseIx h, std::uint32_t id, const Goods& g) const override {
@@ -97,8 +98,8 @@ struct Fake final : Outside {
   sim::Result<sim::orders::Outcome> execute(const sim::world::World&, sim::state::State&,
                                             sim::derived::Derived&, HouseIx,
                                             const sim::orders::Order& o) const override {
-    executed.emplace_back(o.kind.type_name());
-    if (o.kind.type_name() == failing) return sim::err("the {} order broke", o.kind.type_name());
+    executed.emplace_back(o.kind->type_name());
+    if (o.kind->type_name() == failing) return sim::err("the {} order broke", o.kind->type_name());
     return sim::orders::Outcome{sim::orders::Done{}};
   }
   void delivered(sim::state::State&, std::uint32_t r, std::int64_t v) const override {
@@ -454,7 +455,7 @@ TEST_F(Book, ReleaseResumesWhatNoLongerWaits) {
   ASSERT_TRUE(tick());  // works hour 5: the first warehouse's lot ends
   EXPECT_EQ(out.executed, (std::vector<std::string>{"endLease"}));
   ASSERT_EQ(s.handling.waiting.size(), 1u);
-  EXPECT_EQ(s.handling.waiting[0].second.kind.type_name(), "letWarehouse");
+  EXPECT_EQ(s.handling.waiting[0].second.kind->type_name(), "letWarehouse");
   // The convoy at the emptied warehouse's market runs its pending orders.
   EXPECT_EQ(out.pending_runs, (std::vector<std::pair<std::uint16_t, std::size_t>>{{0, 0}}));
 }

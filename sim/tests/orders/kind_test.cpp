@@ -15,6 +15,7 @@
 #include "orders.hpp"
 #include "json/write.hpp"
 #include "orders/saved.hpp"
+#include "orders/kind_rec.hpp"
 #include "orders_rec.hpp"
 #include "save/codec.hpp"
 

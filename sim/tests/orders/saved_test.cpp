@@ -16,8 +16,10 @@
 #include <boost/json.hpp>
 
 #include "json/write.hpp"
+#include "orders/kind_rec.hpp"
 #include "orders/saved.hpp"
 #include "orders_rec.hpp"
+#include "sample_kinds.hpp"
 #include "save/codec.hpp"
 
 namespace t_orders_saved {
@@ -31,63 +33,7 @@ using sim::orders::System;
 namespace k = sim::orders::kind;
 using Bytes = std::vector<std::uint8_t>;
 
-// Fills a value with values that differ from field to field, every optional present and
-// every list of two, choosing variant alternatives in turn; `bare` leaves optionals and
-// lists empty instead.
-struct Filler {
-  std::uint64_t n = 1;
-  bool bare = false;
-
-  template <class T>
-  void fill(T& x) {
-    if constexpr (std::is_same_v<T, bool>) {
-      x = (n++ % 2) == 1;
-    } else if constexpr (std::is_same_v<T, double>) {
-      x = static_cast<double>(n++) * 1.25;
-    } else if constexpr (std::is_integral_v<T>) {
-      // Near the top of the type, so that every byte of a wide varint is used.
-      x = static_cast<T>(std::numeric_limits<T>::max() - static_cast<T>(n++ % 7));
-      if constexpr (std::is_signed_v<T>) x = static_cast<T>(n % 2 ? -x : x);
-    } else if constexpr (std::is_enum_v<T>) {
-      x = static_cast<T>(n++ % enum_count(T{}));
-    } else if constexpr (sim::save::is_ix<T>::value) {
-      fill(x.v);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      x = "text " + std::to_string(n++) + " \xe8\xb2\xa8";
-    } else if constexpr (sim::save::is_optional<T>::value) {
-      if (bare) {
-        x.reset();
-      } else {
-        x.emplace();
-        fill(*x);
-      }
-    } else if constexpr (sim::save::is_vector<T>::value) {
-      x.assign(bare ? 0 : 2, {});
-      for (auto& e : x) fill(e);
-    } else if constexpr (sim::save::is_array<T>::value) {
-      for (auto& e : x) fill(e);
-    } else if constexpr (sim::save::is_variant<T>::value) {
-      alternative(x, n++ % std::variant_size_v<T>, std::make_index_sequence<std::variant_size_v<T>>{});
-    } else {
-      x.visit(*this);
-    }
-  }
-  template <class... F>
-  void operator()(F&... f) {
-    (fill(f), ...);
-  }
-  template <class V, std::size_t... I>
-  void alternative(V& x, std::size_t which, std::index_sequence<I...>) {
-    ((which == I ? (x.template emplace<I>(), fill(std::get<I>(x)), 0) : 0), ...);
-  }
-};
-
-Kind sample(std::size_t tag, bool bare, std::uint64_t seed) {
-  Filler f{seed, bare};
-  Kind kind;
-  f.alternative(kind.v, tag, std::make_index_sequence<sim::orders::kKinds>{});
-  return kind;
-}
+using sim::testing::sample_kind;
 
 TEST(OrderSaved, EveryKindRoundTripsInsideAnOrder) {
   std::vector<Order> all;
@@ -97,7 +43,7 @@ TEST(OrderSaved, EveryKindRoundTripsInsideAnOrder) {
     for (std::uint64_t seed = 1; seed <= 9; ++seed) {
       for (bool bare : {false, true}) {
         Order o;
-        o.kind = sample(tag, bare, seed);
+        o.kind = sample_kind(tag, bare, seed);
         switch (seed % 4) {
           case 0: break;
           case 1: o.by = static_cast<By>(seed % 4); break;
@@ -119,7 +65,7 @@ TEST(OrderSaved, EveryKindRoundTripsInsideAnOrder) {
     const Bytes bytes = sim::save::encode(o);
     auto back = sim::save::decode<Order>(bytes);
     ASSERT_TRUE(back) << back.error().message << " in "
-                      << sim::json::to_text(sim::orders::saved::kind_value(o.kind));
+                      << sim::json::to_text(sim::orders::saved::kind_value(*o.kind));
     EXPECT_EQ(*back, o);
     EXPECT_EQ(sim::save::encode(*back), bytes);
   }
@@ -242,7 +188,7 @@ TEST(OrderSaved, EveryCutOfAnOrderIsRefused) {
   o.origin_value = 1'000;
   o.system = System::State;
   o.note = "rule-3";
-  o.kind = sample(48, false, 4);  // a letter with an offer: deep nesting
+  o.kind = sample_kind(48, false, 4);  // a letter with an offer: deep nesting
   const Bytes bytes = sim::save::encode(o);
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     auto r = sim::save::decode<Order>(std::span(bytes).first(n));

@@ -9,6 +9,7 @@
 #include "../least_world.hpp"
 #include "house/convoy_rec.hpp"
 #include "json/write.hpp"
+#include "orders/kind_rec.hpp"
 #include "run/house_trace.hpp"
 #include "state.hpp"
 
@@ -62,7 +63,7 @@ TEST(HouseTrace, OrderRows) {
   for (const Case& c : cases) {
     Trace t;
     sim::orders::Order o;
-    o.kind.v = sim::orders::kind::Store{5, Mkt{1}, Good{2}, 1.5, false};
+    o.kind->v = sim::orders::kind::Store{5, Mkt{1}, Good{2}, 1.5, false};
     o.by = c.by_;
     t.order(s, HouseIx{2}, o, c.outcome, "queue");
     ASSERT_EQ(t.rows.size(), 1u);
