@@ -1,6 +1,9 @@
 #pragma once
 // Debts, vault loans and the debt court.
+#include <cstdint>
+
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -13,6 +16,10 @@ struct Derived;
 }
 
 namespace sim::debts {
+
+// Both amounts of every open record of the debt register whose debtor is the house,
+// summed. The register keeps no records yet: 0.
+std::int64_t owed_by(const state::State& state, ids::HouseIx house);
 
 // The debts' monthly close.
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);

@@ -1,16 +1,286 @@
 #include "house.hpp"
 
+#include <algorithm>
+#include <string_view>
+
+#include "debts.hpp"
+#include "firm.hpp"
+#include "firm/leases.hpp"
+#include "holders.hpp"
+#include "house/books.hpp"
+#include "house/buildings.hpp"
+#include "household/family.hpp"
+#include "js.hpp"
+#include "ledger.hpp"
+#include "letters.hpp"
+#include "money_areas/exchange.hpp"
+#include "pawn.hpp"
+#include "premises.hpp"
+#include "production/rent.hpp"
+#include "sea/loans.hpp"
+#include "shiyi.hpp"
+#include "state.hpp"
+#include "trade_credit.hpp"
+#include "trading_party.hpp"
+#include "vouchers.hpp"
+#include "world.hpp"
+
 namespace sim::house {
 
-void on_pay(state::State&, ids::HouseIx, std::optional<ids::Holder>, ledger::Kind, std::int64_t,
-            Direction) {
-  // Filled when the houses' books are built.
+namespace {
+
+__extension__ typedef __int128 StoredWide;
+
+// The messages a full log keeps while they are the latest of their text.
+constexpr std::string_view kFinanceRecords[] = {
+    "the house received a loan", "the finance reckoning found too little money for a trip"};
+
+bool finance_record(const std::string& text) {
+  return std::find(std::begin(kFinanceRecords), std::end(kFinanceRecords), text) !=
+         std::end(kFinanceRecords);
 }
 
-std::optional<ConvoyLoad> convoy_load(const state::State&, ids::HouseIx, std::size_t) {
-  return std::nullopt;
+// round(size in jian × the building cost per jian)
+double building_cost(const world::World& world, double jian) {
+  return static_cast<double>(js::round_wen(jian * world.settings.debts.buildings.jian_cost));
 }
 
-Status month_start(const world::World&, state::State&, derived::Derived&) { return {}; }
+}  // namespace
+
+void on_pay(state::State& state, ids::HouseIx house, std::optional<ids::Holder> other,
+            ledger::Kind kind, std::int64_t amount, Direction direction) {
+  // Only the state's houses keep books; a house row without its record books nothing.
+  House* h = state.houses.find(house);
+  if (!h) return;
+  const bool incoming = direction == Direction::In;
+  const bool aboard =
+      other && state.holders.kind[other->v] == holders::HolderKind::Aboard;
+  if (kind == ledger::Kind::Capital && aboard) {
+    books::record_key(*h, state.day, books::kTransfers, amount, incoming);
+  } else {
+    books::record(*h, state.day, kind, amount, incoming);
+  }
+  if (incoming && kind == ledger::Kind::Loan && amount > 0)
+    message(state, house, std::string(kFinanceRecords[0]));
+}
+
+void message(state::State& state, ids::HouseIx house, std::string text) {
+  std::vector<Message>& log = state.houses[house].messages;
+  log.push_back(Message{state.day, std::move(text)});
+  while (log.size() > 200) {
+    // The latest message of each finance text stays, so the house can still read it.
+    auto removable = [&](std::size_t i) {
+      if (!finance_record(log[i].text)) return true;
+      for (std::size_t j = i + 1; j < log.size(); ++j)
+        if (log[j].text == log[i].text) return true;
+      return false;
+    };
+    std::size_t i = 0;
+    while (i < log.size() && !removable(i)) ++i;
+    if (i == log.size()) fatal("at most two current finance records");
+    log.erase(log.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+std::optional<ConvoyLoad> convoy_load(const state::State& state, ids::HouseIx house,
+                                      std::size_t index) {
+  const House* h = state.houses.find(house);
+  if (!h || index >= h->convoys.size()) return std::nullopt;
+  const Convoy& c = h->convoys[index];
+  return ConvoyLoad{c.at, c.cargo};
+}
+
+std::uint32_t new_convoy(const world::World& world, state::State& state, ids::HouseIx house,
+                         ids::Mkt market, const orders::Units& units) {
+  House& h = state.houses[house];
+  Convoy c;
+  c.id = state.next_id++;
+  c.units = units;
+  c.at = market;
+  c.cargo.assign(world.goods.size(), 0);
+  c.cost_basis.assign(world.goods.size(), 0);
+  c.auto_ = h.systems[static_cast<std::size_t>(orders::System::Trade)];
+  h.convoys.push_back(std::move(c));
+  return h.convoys.back().id;
+}
+
+void set_system(House& house, orders::System system, bool on) {
+  house.systems[static_cast<std::size_t>(system)] = on;
+  auto by_auto = [](const orders::Order& o) { return o.by == orders::By::Auto; };
+  switch (system) {
+    case orders::System::State:
+      if (!on)
+        for (Convoy& c : house.convoys)
+          std::erase_if(c.pending, [&](const orders::Order& o) {
+            return by_auto(o) && o.system == orders::System::State;
+          });
+      break;
+    case orders::System::Trade:
+      for (Convoy& c : house.convoys) {
+        c.auto_ = on;
+        if (!on) std::erase_if(c.pending, by_auto);
+      }
+      break;
+    case orders::System::Workshops:
+      for (Workshop& w : house.workshops) w.auto_ = on;
+      break;
+    case orders::System::Finance:
+    case orders::System::Kin:
+    case orders::System::Household:
+      break;
+  }
+}
+
+bool branch_deed(const state::State& state, ids::HouseIx house, ids::Mkt market) {
+  const House& h = state.houses[house];
+  if (std::none_of(h.branches.begin(), h.branches.end(),
+                   [&](const Branch& b) { return b.market == market; }))
+    return false;
+  const std::optional<std::uint8_t> held = premises::branch_held(state, house, market);
+  return !held || *held == 0;
+}
+
+bool warehouse_deed(const state::State& state, ids::HouseIx house, ids::Mkt market) {
+  if (!has_warehouse(state, house, market)) return false;
+  if (firm::leases::leased_warehouse(state, house, market)) return false;
+  // A warehouse built together with a branch is covered by the branch's deed.
+  const std::optional<std::uint8_t> held = premises::branch_held(state, house, market);
+  return !held || *held != 0;
+}
+
+bool has_warehouse(const state::State& state, ids::HouseIx house, ids::Mkt market) {
+  return state.houses[house].warehouses.contains(market);
+}
+
+std::uint8_t convoy_mask(const Convoy& convoy) {
+  const orders::Units& u = convoy.units;
+  std::uint8_t mask = 0;
+  if (u.boat > 0) mask |= 1;
+  if (u.cart > 0) mask |= 2;
+  if (u.ship > 0) mask |= 4;
+  if (u.pack > 0) mask |= 8;
+  return mask == 0 ? 15 : mask;
+}
+
+Status month_start(const world::World& world, state::State& state, derived::Derived&) {
+  if (state.day % 90 == 0)
+    for (House& h : state.houses.list) h.trade_volume.clear();
+  const std::int32_t in_year = (((state.day - 1) % 360) + 360) % 360;
+  const std::uint16_t bit = static_cast<std::uint16_t>(1u << (in_year / 30));
+  for (std::size_t i = 0; i < state.houses.size(); ++i) {
+    std::vector<merchants::round::Stop>& stops = state.houses.list[i].round.round.stops;
+    for (merchants::round::Stop& s : stops) {
+      if (s.flag != 0) s.months = static_cast<std::uint16_t>(s.months & ~bit);
+      s.flag = 0;
+    }
+    std::erase_if(stops, [](const merchants::round::Stop& s) { return s.months == 0; });
+    SIM_CHECK(buildings::pay_upkeep(world, state, ids::HouseIx{static_cast<std::uint16_t>(i)}));
+  }
+  return {};
+}
+
+double assets_at_base(const world::World& world, const state::State& state, ids::HouseIx house) {
+  const House& h = state.houses[house];
+  const auto& transport = world.settings.settings.transport;
+  auto goods_value = [&](const std::vector<ids::Qty>& stock) {
+    double v = 0;
+    const std::size_t n = std::min(stock.size(), world.goods.size());
+    for (std::size_t g = 0; g < n; ++g)
+      v += static_cast<double>(stock[g]) / static_cast<double>(ids::kUnit) *
+           world.goods[g].base_price;
+    return v;
+  };
+  double total = 0;
+  for (const Convoy& c : h.convoys) {
+    total += goods_value(c.cargo);
+    // Ships and pack animals are left out of a house's assets.
+    total += c.units.boat * transport.boat.price;
+    total += c.units.cart * transport.cart.price;
+  }
+  for (const auto& [market, stock] : h.warehouses) {
+    total += goods_value(stock);
+    if (warehouse_deed(state, house, market))
+      total += building_cost(world, world.settings.firm.lease.jian);
+  }
+  const double branches = static_cast<double>(
+      std::count_if(h.branches.begin(), h.branches.end(),
+                    [&](const Branch& b) { return branch_deed(state, house, b.market); }));
+  total += branches * building_cost(world, world.settings.debts.buildings.branch_jian);
+  double levels = 0;
+  for (const Workshop& w : h.workshops) levels += w.level;
+  total += levels * building_cost(world, world.settings.debts.buildings.workshop_jian);
+  return total;
+}
+
+Wealth wealth_with_assets(const world::World& world, const state::State& state,
+                          ids::HouseIx house, const std::array<double, 3>& assets) {
+  const House& h = state.houses[house];
+  const trading_party::TradingParty party{trading_party::House{house}};
+  double total = 0;
+  total += static_cast<double>(state.holders.coin[h.holder.v]);
+  total += money_areas::exchange::purses_value(state, h.holder);
+  total += static_cast<double>(h.deposit);
+  total += vouchers::value(world, state, house);
+  total += static_cast<double>(
+      js::round_wen(vouchers::held(state, house) * vouchers::worth(world, state)));
+  for (double a : assets) total += a;
+  for (const Loan& l : h.loans)
+    if (l.status != LoanStatus::Repaid)
+      total -= static_cast<double>(l.balance) + static_cast<double>(l.interest_owed);
+  total += pawn::pawnshops_value(world, state, house);
+  total -= static_cast<double>(shiyi::owed_by(state, house));
+  total -= static_cast<double>(debts::owed_by(state, house));
+  total += static_cast<double>(letters::loans_net(world, state, house, state.day));
+  total += static_cast<double>(sea::loans::net_of(state, house));
+  total += firm::wealth(state, house);
+  total += static_cast<double>(production::rent::value(state, production::rent::Owner{house}));
+  total += static_cast<double>(household::family::claims_net(state, house));
+  total += trade_credit::worth(state, party);
+  const std::int64_t owed = trade_credit::shop::owed(state, party);
+  return Wealth{owed, total - static_cast<double>(owed)};
+}
+
+std::vector<ids::Qty>& open_warehouse(const world::World& world, state::State& state,
+                                      ids::HouseIx house, ids::Mkt market) {
+  auto& warehouses = state.houses[house].warehouses;
+  auto it = warehouses.find(market);
+  if (it != warehouses.end()) return it->second;
+  state.shops.clear_local(house, market);
+  return warehouses.emplace(market, std::vector<ids::Qty>(world.goods.size(), 0)).first->second;
+}
+
+std::vector<std::pair<std::uint16_t, double>> running_workshops(const state::State& state,
+                                                                ids::HouseIx house,
+                                                                ids::Mkt market) {
+  std::vector<std::pair<std::uint16_t, double>> out;
+  for (const Workshop& w : state.houses[house].workshops)
+    if (w.market == market && w.running) out.emplace_back(w.kind, static_cast<double>(w.level));
+  return out;
+}
+
+TakenStock take_stored_with_cost(state::State& state, ids::HouseIx house, ids::Mkt market,
+                                 ids::Good good, ids::Qty qty) {
+  auto& warehouses = state.houses[house].warehouses;
+  auto it = warehouses.find(market);
+  if (it == warehouses.end() || good.i() >= it->second.size()) return {};
+  ids::Qty& stock = it->second[good.i()];
+  const ids::Qty before = stock;
+  const ids::Qty taken = std::max<ids::Qty>(0, std::min(qty, stock));
+  stock -= taken;
+  if (const std::optional<ids::Qty> kept = premises::stored_qty(state, house, market, good)) {
+    std::optional<ids::Qty> rest;
+    if (taken < *kept) rest = *kept - taken;
+    premises::set_stored_qty(state, house, market, good, rest);
+  }
+  std::int64_t cost = 0;
+  if (const std::optional<std::int64_t> booked = premises::stored_cost(state, house, market, good);
+      booked && before != 0) {
+    cost = static_cast<std::int64_t>(static_cast<StoredWide>(taken) * *booked / before);
+    premises::set_stored_cost(state, house, market, good,
+                              cost == *booked ? std::nullopt
+                                              : std::optional<std::int64_t>(*booked - cost));
+  }
+  return TakenStock{taken, cost};
+}
 
 }  // namespace sim::house

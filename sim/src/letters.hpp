@@ -1,6 +1,9 @@
 #pragma once
 // Letters between houses.
+#include <cstdint>
+
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -13,6 +16,11 @@ struct Derived;
 }
 
 namespace sim::letters {
+
+// The balances of the letters' loans still running on the day: lent by the house less
+// borrowed by it. No letter lends yet: 0.
+std::int64_t loans_net(const world::World& world, const state::State& state, ids::HouseIx house,
+                       std::int32_t day);
 
 // The letters' monthly close.
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);

@@ -6,6 +6,8 @@ namespace sim::shiyi {
 
 Shiyi Shiyi::make(const world::World& /*world*/) { return {}; }
 
+std::int64_t owed_by(const state::State&, ids::HouseIx) { return 0; }
+
 }  // namespace sim::shiyi
 
 namespace sim::shiyi {

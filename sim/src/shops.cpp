@@ -1,6 +1,9 @@
 #include "shops.hpp"
+#include "shops_rec.hpp"
 
 namespace sim::shops {
+
+void Shops::clear_local(ids::HouseIx, ids::Mkt) {}
 
 Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }

@@ -12,6 +12,10 @@ namespace sim::shops {
 struct Shops {
   SIM_NO_FIELDS()
   bool operator==(const Shops&) const = default;
+
+  // Clears the local-stock flags of the house's shop at the market, as a warehouse opens
+  // there. No shop is kept yet: nothing.
+  void clear_local(ids::HouseIx house, ids::Mkt market);
 };
 
 // Who owns a shop or is addressed as a house: a great house (the player's or an

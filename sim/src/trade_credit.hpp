@@ -16,8 +16,14 @@ struct State;
 namespace sim::derived {
 struct Derived;
 }
+namespace sim::trading_party {
+struct TradingParty;
+}
 
 namespace sim::trade_credit {
+
+// The trade credit owed to the party. No goods are sold on credit yet: 0.
+double worth(const state::State& state, const trading_party::TradingParty& party);
 
 // The trade credit's day for the merchants.
 Status merchants_daily(const world::World& world, state::State& state, derived::Derived& derived);
@@ -38,3 +44,10 @@ void arrived(const world::World& world, state::State& state, ids::Holder party, 
              std::span<const movement::Load> cargo);
 
 }  // namespace sim::trade_credit::host
+
+namespace sim::trade_credit::shop {
+
+// What the party's shops owe. No shop owes yet: 0.
+std::int64_t owed(const state::State& state, const trading_party::TradingParty& party);
+
+}  // namespace sim::trade_credit::shop

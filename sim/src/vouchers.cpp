@@ -2,6 +2,10 @@
 
 namespace sim::vouchers {
 
+double value(const world::World&, const state::State&, ids::HouseIx) { return 0; }
+double held(const state::State&, ids::HouseIx) { return 0; }
+double worth(const world::World&, const state::State&) { return 0; }
+
 void deal(const world::World& /*world*/, state::State& /*state*/) {}
 Status month(const world::World&, state::State&, derived::Derived&) { return {}; }
 

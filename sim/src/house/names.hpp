@@ -1,5 +1,5 @@
 #pragma once
-// The houses' names. The houses' records are not built yet.
+// The houses' names.
 #include <string>
 
 #include "ids.hpp"
@@ -10,7 +10,7 @@ struct State;
 
 namespace sim::house {
 
-// The house's name; empty while the houses keep no names.
+// The house's name; empty for an index that names no house.
 std::string name(const state::State& state, ids::HouseIx house);
 
 }  // namespace sim::house

@@ -1,10 +1,15 @@
 #pragma once
 // Who draws a stock of rent.
 #include <compare>
+#include <cstdint>
 #include <variant>
 
 #include "ids.hpp"
 #include "save/codec.hpp"
+
+namespace sim::state {
+struct State;
+}
 
 namespace sim::production::rent {
 
@@ -23,5 +28,8 @@ struct CourtOwner {
 // the state, the court. Ordered by variant, then payload; saved as the variant number
 // followed by the payload.
 using Owner = std::variant<ids::Id, ids::HouseIx, ids::Holder, StateOwner, CourtOwner>;
+
+// What the owner's rent rights are worth. No rent rights are kept yet: 0.
+std::int64_t value(const state::State& state, const Owner& owner);
 
 }  // namespace sim::production::rent

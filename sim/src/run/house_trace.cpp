@@ -65,9 +65,12 @@ void Trace::order(const state::State& state, ids::HouseIx house, const orders::O
 
 void Trace::departure(const state::State& state, const world::World& world, ids::HouseIx house,
                       const house::Convoy& convoy) {
+  // A departing convoy is on its trip; without one it goes nowhere from where it stands.
+  const ids::Mkt from = convoy.travel ? convoy.travel->from : convoy.at;
+  const ids::Mkt to = convoy.travel ? convoy.travel->to : convoy.at;
   boost::json::value kept = nullptr;
   if (auto it = quotes.find({house, convoy.id}); it != quotes.end()) {
-    if (it->second.from == convoy.from && it->second.to == convoy.to)
+    if (it->second.from == from && it->second.to == to)
       kept = boost::json::parse(it->second.json);
     quotes.erase(it);
   }
@@ -76,14 +79,14 @@ void Trace::departure(const state::State& state, const world::World& world, ids:
   o["day"] = state.day;
   o["house"] = house::name(state, house);
   o["convoy"] = convoy.id;
-  o["from"] = trace_market_name(world, convoy.from);
-  o["to"] = trace_market_name(world, convoy.to);
+  o["from"] = trace_market_name(world, from);
+  o["to"] = trace_market_name(world, to);
   boost::json::array goods;
   double value = 0;
   std::int64_t basis = 0;
   for (const house::CargoLine& l : convoy.lines()) {
     const double units = static_cast<double>(l.qty) / static_cast<double>(ids::kUnit);
-    const std::int64_t cost = l.good.i() < convoy.cost.size() ? convoy.cost[l.good.i()] : 0;
+    const std::int64_t cost = l.good.i() < convoy.cost_basis.size() ? convoy.cost_basis[l.good.i()] : 0;
     goods.push_back(boost::json::object{
         {"good", trace_good_name(world, l.good)}, {"qty", units}, {"basis_wen", cost}});
     if (l.good.i() < world.goods.size()) value += world.goods[l.good.i()].base_price * units;

@@ -17,6 +17,10 @@ struct Derived;
 
 namespace sim::sea::loans {
 
+// The sea loans the house gave and has not marked off, less those it took. No sea loans
+// are made yet: 0.
+std::int64_t net_of(const state::State& state, ids::HouseIx house);
+
 // The sea loans' month.
 Status month(const world::World& world, state::State& state, derived::Derived& derived);
 

@@ -95,10 +95,10 @@ struct Departing {
   Departing() {
     state.day = 7;
     convoy.id = 44;
-    convoy.from = Mkt{0};
-    convoy.to = Mkt{1};
+    convoy.at = Mkt{0};
+    convoy.travel = sim::movement::Trip(Mkt{0}, Mkt{1});
     convoy.cargo = {1'500'000, 0, 2'000'000, 0};
-    convoy.cost = {4, 9, 70, 0};
+    convoy.cost_basis = {4, 9, 70, 0};
   }
 };
 
