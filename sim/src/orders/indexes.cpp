@@ -79,7 +79,7 @@ std::optional<std::string> index_fault(const world::World& world, const state::S
   w.markets = world.first_county() + world.counties.counties.size();
   w.goods = world.goods.size();
   w.houses = state.houses.size();
-  w.walk(order.kind);
+  w.walk(*order.kind);
   return w.fault;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../least_world.hpp"
+#include "../orders/sample_kinds.hpp"
 #include "house_rec.hpp"
 #include "orders/kind_rec.hpp"
 #include "save.hpp"
@@ -141,7 +142,18 @@ sim::state::State game_with_houses() {
 }
 
 TEST(SavedHouses, ComeBackWholeAndSaveToTheSameBytes) {
-  const sim::state::State s = game_with_houses();
+  sim::state::State s = game_with_houses();
+  // Orders of every kind wait on a standing convoy and for handling, filled and bare.
+  std::vector<sim::orders::Order>& waiting = s.houses.list[1].convoys[1].pending;
+  for (std::size_t tag = 0; tag < sim::orders::kKinds; ++tag) {
+    sim::orders::Order o = order_of(sim::testing::sample_kind(tag, tag % 3 == 0, tag + 1),
+                                    static_cast<sim::orders::By>(tag % 4));
+    if (tag % 2 == 0) o.origin_value = -7 * static_cast<std::int64_t>(tag);
+    if (tag % 5 == 0) o.note = "rule " + std::to_string(tag);
+    o.bad_goods = tag % 7 == 0;
+    waiting.push_back(o);
+    if (tag % 10 == 0) s.handling.waiting.emplace_back(HouseIx{0}, o);
+  }
   auto first = sim::save::saved(s, std::nullopt);
   ASSERT_TRUE(first) << first.error().message;
   auto loaded = sim::save::load_carried(*first);
@@ -153,25 +165,24 @@ TEST(SavedHouses, ComeBackWholeAndSaveToTheSameBytes) {
 }
 
 // Orders read from a save have met no parser: an index past the world's tables refuses the
-// save as it is resumed, wherever the order waits.
-TEST(SavedHouses, OrdersNamingWhatTheWorldLacksAreRefused) {
+// save as it is resumed, wherever the order waits. So do a house's places and rows.
+TEST(SavedHouses, WhatTheWorldLacksIsRefused) {
   const sim::world::World w = sim::testing::least_world();
+  const std::string unread = "the save's state does not read: ";
   struct Case {
     const char* what;
     void (*forge)(sim::state::State&);
-    const char* message;
+    std::string message;  // empty: the save fits
   };
   const Case cases[] = {
-      {"as saved",
-       [](sim::state::State&) {},
-       nullptr},
+      {"as saved", [](sim::state::State&) {}, ""},
       {"a market past the world's",
        [](sim::state::State& s) {
          s.houses.list[1].convoys[0].pending[2].kind =
              sim::orders::Kind{kind::Move{3, Mkt{3}}};
        },
-       "convoy 3 of the house wang waits with an order that names market 3, beyond the 3 "
-       "markets of this era"},
+       unread + "convoy 3 of the house wang waits with an order that names market 3, beyond "
+                "the 3 markets of this era"},
       {"a good in a nested record",
        [](sim::state::State& s) {
          kind::SetPriorities p;
@@ -179,18 +190,30 @@ TEST(SavedHouses, OrdersNamingWhatTheWorldLacksAreRefused) {
          s.houses.list[0].convoys[0].pending.push_back(
              order_of(sim::orders::Kind{p}, std::nullopt));
        },
-       "convoy 3 of the house player waits with an order that names good 4, beyond the 4 "
-       "goods of this era"},
+       unread + "convoy 3 of the house player waits with an order that names good 4, beyond "
+                "the 4 goods of this era"},
       {"a house waiting for handling",
        [](sim::state::State& s) { s.handling.waiting[0].first = HouseIx{2}; },
-       "an order waiting for handling is of house 2, beyond the 2 houses of this game"},
+       unread + "an order waiting for handling is of house 2, beyond the 2 houses of this game"},
       {"an order waiting for handling",
        [](sim::state::State& s) {
-         s.handling.waiting[0].second.kind =
-             sim::orders::Kind{kind::Move{1, Mkt{700}}};
+         s.handling.waiting[0].second.kind = sim::orders::Kind{kind::Move{1, Mkt{700}}};
        },
-       "an order of the house wang waiting for handling names market 700, beyond the 3 "
-       "markets of this era"},
+       unread + "an order of the house wang waiting for handling names market 700, beyond the "
+                "3 markets of this era"},
+      {"a convoy standing past the world's markets",
+       [](sim::state::State& s) { s.houses.list[1].convoys[1].at = Mkt{3}; },
+       "the save is of another world: the house House of Wang stands where this era has no "
+       "market"},
+      {"a cargo row of another count of goods",
+       [](sim::state::State& s) { s.houses.list[0].convoys[1].cost_basis.resize(5); },
+       "the save is of another world: the house House of Wang stands where this era has no "
+       "market"},
+      {"a trip to a market the world lacks",
+       [](sim::state::State& s) {
+         s.houses.list[0].convoys[0].travel = sim::movement::Trip(Mkt{0}, Mkt{5});
+       },
+       "the save holds a trip from 0 to 5 on routes this version of the game no longer has"},
   };
   for (const Case& c : cases) {
     sim::state::State s = game_with_houses();
@@ -202,13 +225,11 @@ TEST(SavedHouses, OrdersNamingWhatTheWorldLacksAreRefused) {
     auto loaded = sim::save::load_carried(*bytes);
     ASSERT_TRUE(loaded) << c.what << ": " << loaded.error().message;
     auto resumed = sim::save::resumed(w, std::move(loaded->state), std::nullopt);
-    if (!c.message) {
+    if (c.message.empty()) {
       EXPECT_TRUE(resumed) << c.what << ": " << resumed.error().message;
     } else {
       ASSERT_FALSE(resumed) << c.what;
-      EXPECT_EQ(resumed.error().message,
-                std::string("the save's state does not read: ") + c.message)
-          << c.what;
+      EXPECT_EQ(resumed.error().message, c.message) << c.what;
     }
   }
 }
