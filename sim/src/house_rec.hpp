@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "automation/round_rec.hpp"
+#include "core/result.hpp"
 #include "house/books_rec.hpp"
 #include "house/convoy_rec.hpp"
 #include "house/kin_rec.hpp"
 #include "ids.hpp"
-#include "orders_rec.hpp"
+#include "orders/values_rec.hpp"
 #include "save/codec.hpp"
 
 namespace sim::house {
@@ -68,8 +69,16 @@ struct Houses {
   bool operator==(const Houses&) const = default;
 
   std::size_t size() const { return list.size(); }
-  House& operator[](ids::HouseIx h) { return list[h.i()]; }
-  const House& operator[](ids::HouseIx h) const { return list[h.i()]; }
+  // Callers resolve a house before they reach it, so an index past the list is a fault of
+  // the code, not of its input.
+  House& operator[](ids::HouseIx h) {
+    if (h.i() >= list.size()) fatal("a house index beyond the state's houses");
+    return list[h.i()];
+  }
+  const House& operator[](ids::HouseIx h) const {
+    if (h.i() >= list.size()) fatal("a house index beyond the state's houses");
+    return list[h.i()];
+  }
   // The house at that index, or none.
   const House* find(ids::HouseIx h) const { return h.i() < list.size() ? &list[h.i()] : nullptr; }
   House* find(ids::HouseIx h) { return h.i() < list.size() ? &list[h.i()] : nullptr; }

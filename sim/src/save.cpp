@@ -10,6 +10,7 @@
 #include "border.hpp"
 #include "ledger.hpp"
 #include "money_areas.hpp"
+#include "orders.hpp"
 #include "polities/economy.hpp"
 #include "world.hpp"
 
@@ -225,6 +226,19 @@ Status holds_in(const world::World& world, const state::State& state) {
       if (t.partner >= world.border->partners.size())
         return err("border trader {} serves partner {}, which this era does not have", t.id,
                    t.partner);
+  for (const house::House& h : state.houses.list)
+    for (const house::Convoy& c : h.convoys)
+      for (const orders::Order& o : c.pending)
+        if (std::optional<std::string> fault = orders::index_fault(world, state, o))
+          return err("convoy {} of the house {} waits with an order that {}", c.id, h.id, *fault);
+  for (const auto& [house, o] : state.handling.waiting) {
+    if (house.i() >= state.houses.size())
+      return err("an order waiting for handling is of house {}, beyond the {} houses of this game",
+                 house.v, state.houses.size());
+    if (std::optional<std::string> fault = orders::index_fault(world, state, o))
+      return err("an order of the house {} waiting for handling {}", state.houses[house].id,
+                 *fault);
+  }
   return {};
 }
 
@@ -303,9 +317,27 @@ FitView fit_view(const state::State& state) {
   v.premises_seasons = state.premises_seasons.size();
   v.route_goods = state.movement.flows.size();
   v.history_rows = state.history.fired_on.size();
-  // Ventures of live slots and border traders under way, in that order. The market grid
-  // keeps no per-route column or producer rows yet, and the houses and sea traders keep no
-  // places or trips: there is nothing of them to fit.
+  for (const house::House& h : state.houses.list) {
+    HouseSites& sites = v.houses.emplace_back();
+    sites.name = h.name;
+    sites.markets.push_back(h.seat);
+    for (const house::Branch& b : h.branches) sites.markets.push_back(b.market);
+    for (const auto& [market, stock] : h.warehouses) {
+      sites.markets.push_back(market);
+      sites.good_rows.push_back(stock.size());
+    }
+    for (const house::Convoy& c : h.convoys) {
+      sites.markets.push_back(c.at);
+      sites.good_rows.push_back(c.cargo.size());
+      sites.good_rows.push_back(c.cost_basis.size());
+    }
+  }
+  // Convoys on the road, ventures of live slots and border traders under way, in that
+  // order. The market grid keeps no per-route column or producer rows yet, and the sea
+  // traders keep no trips: there is nothing of them to fit.
+  for (const house::House& h : state.houses.list)
+    for (const house::Convoy& c : h.convoys)
+      if (c.travel) v.trips.push_back({c.at, &*c.travel});
   const merchants::Merchants& m = state.merchants;
   for (std::uint32_t s = 0; s < m.venture_rows.rows.size(); ++s) {
     const merchants::Venture& venture = m.venture_rows.rows[s];

@@ -6,7 +6,7 @@
 
 #include "household/upbringing_rec.hpp"
 #include "ids.hpp"
-#include "orders_rec.hpp"
+#include "orders/values_rec.hpp"
 #include "people/character_rec.hpp"
 #include "save/codec.hpp"
 

@@ -396,6 +396,27 @@ TEST(WireOrderFrame, TheHouseIsFoundByItsTag) {
       R"({"type":"newConvoy","market":0,"leader":"zhao-n7"})");
 }
 
+TEST(WireOrderFrame, APatchIsClosedOnlyWhenItIsAnObject) {
+  struct Case {
+    const char* patch;
+    const char* json;
+  };
+  const Case cases[] = {
+      {R"({"a":null,"b":[null],"c":1})",
+       R"({"b":[null],"c":1,"type":"patchPlan","source":"player","system":"kin","rule":"r"})"},
+      {R"({"type":"x","b":2})",
+       R"({"type":"patchPlan","b":2,"source":"player","system":"kin","rule":"r"})"},
+      {"[1,null]", "[1,null]"},
+      {"not json", "null"},
+  };
+  const Houses& f = houses();
+  for (const Case& c : cases)
+    EXPECT_EQ(encode(f.state, f.lin(),
+                     order(o::Kind{k::PatchPlan{c.patch}}, o::By::Player, o::System::Kin, "r")),
+              c.json)
+        << c.patch;
+}
+
 TEST(WireOrderFrame, RollsKeepEveryDigit) {
   std::vector<sim::state::Roll> list;
   EXPECT_EQ(sim::json::to_text(wire::rolls(list)), "[]");
