@@ -91,7 +91,7 @@ std::optional<ConvoyLoad> convoy_load(const state::State& state, ids::HouseIx ho
 }
 
 std::uint32_t new_convoy(const world::World& world, state::State& state, ids::HouseIx house,
-                         ids::Mkt market, const orders::Units& units) {
+                         ids::Mkt market, const sim::orders::Units& units) {
   House& h = state.houses[house];
   Convoy c;
   c.id = state.next_id++;
@@ -99,34 +99,34 @@ std::uint32_t new_convoy(const world::World& world, state::State& state, ids::Ho
   c.at = market;
   c.cargo.assign(world.goods.size(), 0);
   c.cost_basis.assign(world.goods.size(), 0);
-  c.auto_ = h.systems[static_cast<std::size_t>(orders::System::Trade)];
+  c.auto_ = h.systems[static_cast<std::size_t>(sim::orders::System::Trade)];
   h.convoys.push_back(std::move(c));
   return h.convoys.back().id;
 }
 
-void set_system(House& house, orders::System system, bool on) {
+void set_system(House& house, sim::orders::System system, bool on) {
   house.systems[static_cast<std::size_t>(system)] = on;
-  auto by_auto = [](const orders::Order& o) { return o.by == orders::By::Auto; };
+  auto by_auto = [](const sim::orders::Order& o) { return o.by == sim::orders::By::Auto; };
   switch (system) {
-    case orders::System::State:
+    case sim::orders::System::State:
       if (!on)
         for (Convoy& c : house.convoys)
-          std::erase_if(c.pending, [&](const orders::Order& o) {
-            return by_auto(o) && o.system == orders::System::State;
+          std::erase_if(c.pending, [&](const sim::orders::Order& o) {
+            return by_auto(o) && o.system == sim::orders::System::State;
           });
       break;
-    case orders::System::Trade:
+    case sim::orders::System::Trade:
       for (Convoy& c : house.convoys) {
         c.auto_ = on;
         if (!on) std::erase_if(c.pending, by_auto);
       }
       break;
-    case orders::System::Workshops:
+    case sim::orders::System::Workshops:
       for (Workshop& w : house.workshops) w.auto_ = on;
       break;
-    case orders::System::Finance:
-    case orders::System::Kin:
-    case orders::System::Household:
+    case sim::orders::System::Finance:
+    case sim::orders::System::Kin:
+    case sim::orders::System::Household:
       break;
   }
 }
@@ -153,7 +153,7 @@ bool has_warehouse(const state::State& state, ids::HouseIx house, ids::Mkt marke
 }
 
 std::uint8_t convoy_mask(const Convoy& convoy) {
-  const orders::Units& u = convoy.units;
+  const sim::orders::Units& u = convoy.units;
   std::uint8_t mask = 0;
   if (u.boat > 0) mask |= 1;
   if (u.cart > 0) mask |= 2;

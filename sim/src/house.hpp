@@ -54,10 +54,10 @@ std::optional<ConvoyLoad> convoy_load(const state::State& state, ids::HouseIx ho
 // A new empty convoy of the house standing at the market, numbered from the state-wide
 // counter; returns its id.
 std::uint32_t new_convoy(const world::World& world, state::State& state, ids::HouseIx house,
-                         ids::Mkt market, const orders::Units& units);
+                         ids::Mkt market, const sim::orders::Units& units);
 
 // Hands a system of the house to the automation (on) or takes it back.
-void set_system(House& house, orders::System system, bool on);
+void set_system(House& house, sim::orders::System system, bool on);
 
 // Whether the house's branch at the market stands on a deed of its own.
 bool branch_deed(const state::State& state, ids::HouseIx house, ids::Mkt market);

@@ -44,7 +44,7 @@ struct House {
   std::vector<Loan> loans;
   std::int64_t deposit = 0;
   std::array<bool, kSystems> systems{};  // true where the automation runs the system
-  orders::Priorities priorities;
+  sim::orders::Priorities priorities;
   bool posture_chosen = false;
   std::optional<std::vector<std::uint8_t>> agent;  // systems an outside agent may act on
   std::int32_t cadence = 0;  // the day of the month of the automation's monthly work

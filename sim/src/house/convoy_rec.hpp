@@ -21,7 +21,7 @@ struct CargoLine {
 };
 
 struct Standing {
-  orders::StandingRoute route;
+  sim::orders::StandingRoute route;
   std::uint64_t next = 0;  // the next stop
   std::uint32_t loops = 0;
   SIM_FIELDS(route, next, loops)
@@ -56,12 +56,12 @@ struct Hidden {
 struct Convoy {
   std::uint32_t id = 0;
   std::optional<std::uint32_t> leader;  // kin id
-  orders::Units units;
+  sim::orders::Units units;
   ids::Mkt at;  // where it stands, or last stood while on the road
   std::optional<movement::Trip> travel;
   std::vector<ids::Qty> cargo;            // by good
   std::vector<std::int64_t> cost_basis;   // by good, wen
-  std::vector<orders::Order> pending;     // waiting for its arrival
+  std::vector<sim::orders::Order> pending;     // waiting for its arrival
   std::optional<Standing> standing;
   bool auto_ = false;
   std::optional<Licence> licence;

@@ -38,7 +38,7 @@ struct Kin {
   std::string name;  // surname then given name
   std::int32_t age = 0;
   people::character::Character character;
-  orders::Assignment assignment;
+  sim::orders::Assignment assignment;
   std::uint8_t sex = 0;  // 0 male, 1 female
   std::string surname;
   std::int32_t born = 0;

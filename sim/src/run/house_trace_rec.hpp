@@ -44,8 +44,8 @@ struct Trace {
   void quote(ids::HouseIx house, std::uint32_t convoy, ids::Mkt from, ids::Mkt to,
              const boost::json::value& value);
   // Adds an order row; `at` names where the order was completed.
-  void order(const state::State& state, ids::HouseIx house, const orders::Order& order,
-             const orders::Outcome& outcome, std::string_view at);
+  void order(const state::State& state, ids::HouseIx house, const sim::orders::Order& order,
+             const sim::orders::Outcome& outcome, std::string_view at);
   // Drops the convoy's quote and adds a departure row, with the quote when it named the
   // convoy's own markets.
   void departure(const state::State& state, const world::World& world, ids::HouseIx house,

@@ -32,10 +32,10 @@ struct Ctx {
 
 // Adds the members of a later kind to `out`, which already holds "type". False when the
 // kind is not one of the later kinds (nothing is added then).
-bool late_members(const Ctx& ctx, const orders::Kind& kind, boost::json::object& out);
+bool late_members(const Ctx& ctx, const sim::orders::Kind& kind, boost::json::object& out);
 
 // The object of a "patchPlan" order: its stored patch parsed, with "type" set in it when
 // it is an object; any other parsed value as it is. The kind is always a patchPlan.
-boost::json::value patch_plan(const Ctx& ctx, const orders::Kind& kind);
+boost::json::value patch_plan(const Ctx& ctx, const sim::orders::Kind& kind);
 
 }  // namespace sim::boundary::wire

@@ -33,14 +33,14 @@ namespace sim::boundary::wire {
 // and "rule" as far as the order carries them. Top-level nulls are dropped, nested ones
 // kept. Reads only; never fails.
 boost::json::value order_json(const world::World& world, const state::State& state,
-                              const sim::house::House& house, const orders::Order& order);
+                              const sim::house::House& house, const sim::orders::Order& order);
 
 // The house's place among the state's houses: the first whose tag is the house's own,
 // else 0. Man ids are matched on it.
 ids::HouseIx house_index(const state::State& state, const sim::house::House& house);
 
 // The offer a letter carries: "kind", its members, then "term"; nulls dropped.
-boost::json::object offer(const std::vector<world::GoodInfo>& goods, const orders::OfferSpec& spec);
+boost::json::object offer(const std::vector<world::GoodInfo>& goods, const sim::orders::OfferSpec& spec);
 
 // The game's chance rolls: {"day", "number"} each, the number as a decimal string so
 // that no digit is lost above 2^53.

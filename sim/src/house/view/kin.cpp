@@ -48,12 +48,12 @@ boost::json::value man_ref(const state::State& state, std::string_view tag,
 }
 
 boost::json::value assignment_ts(const state::State& state, const house::House& house,
-                                 const orders::Assignment& assignment) {
+                                 const sim::orders::Assignment& assignment) {
   boost::json::object out;
   std::visit(
       [&](const auto& a) {
         using A = std::decay_t<decltype(a)>;
-        namespace as = orders::assignment;
+        namespace as = sim::orders::assignment;
         if constexpr (std::is_same_v<A, as::None>) {
           out.emplace("type", "none");
         } else if constexpr (std::is_same_v<A, as::Convoy>) {
@@ -72,10 +72,10 @@ boost::json::value assignment_ts(const state::State& state, const house::House& 
         } else {
           static_assert(std::is_same_v<A, as::Beside>);
           out.emplace("type", "beside");
-          if (const auto* m = std::get_if<orders::mentor::Man>(&a.mentor)) {
+          if (const auto* m = std::get_if<sim::orders::mentor::Man>(&a.mentor)) {
             out.emplace("man", man_ref(state, house.id, m->man));
           } else {
-            const auto& g = std::get<orders::mentor::Agent>(a.mentor);
+            const auto& g = std::get<sim::orders::mentor::Agent>(a.mentor);
             out.emplace("man", fmt::format("agent:{}:{}", g.table, g.agent));
           }
         }

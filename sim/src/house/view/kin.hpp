@@ -29,6 +29,6 @@ boost::json::value man_ref(const state::State& state, std::string_view tag,
 
 // {"type", ...} of what the man is set to do.
 boost::json::value assignment_ts(const state::State& state, const house::House& house,
-                                 const orders::Assignment& assignment);
+                                 const sim::orders::Assignment& assignment);
 
 }  // namespace sim::house::view

@@ -28,7 +28,7 @@ namespace sim::house::view {
 namespace order_form {
 
 namespace bj = boost::json;
-namespace k = orders::kind;
+namespace k = sim::orders::kind;
 
 constexpr std::array<std::string_view, 3> kTargets{"convoy", "warehouse", "pawnshop"};
 constexpr std::array<std::string_view, 4> kUnits{"boat", "cart", "ship", "pack"};
@@ -207,8 +207,8 @@ class Writer {
   }
 
  private:
-  void plant_target(const orders::PlantTarget& target) {
-    namespace pt = orders::plant_target;
+  void plant_target(const sim::orders::PlantTarget& target) {
+    namespace pt = sim::orders::plant_target;
     if (const auto* t = std::get_if<pt::Town>(&target)) {
       market("at", t->market);
     } else if (const auto* h = std::get_if<pt::House>(&target)) {
@@ -229,14 +229,14 @@ class Writer {
 }  // namespace order_form
 
 boost::json::value order_ts(const world::World& world, const state::State& state,
-                            const house::House& house, const orders::Order& order) {
+                            const house::House& house, const sim::orders::Order& order) {
   namespace bj = boost::json;
-  const orders::Kind& kind = *order.kind;
+  const sim::orders::Kind& kind = *order.kind;
   bj::object keys;
   keys.emplace("type", order_form::text(kind.type_name()));
   order_form::Writer w(world, state, house, keys);
   const bool own = std::visit([&](const auto& o) { return w.members(o); }, kind.v);
-  if (!own) keys.emplace("core", orders::saved::kind_value(kind));
+  if (!own) keys.emplace("core", sim::orders::saved::kind_value(kind));
 
   // Erasing from a Boost.JSON object moves its last member into the gap, so the members
   // that stay are copied over in their order instead.

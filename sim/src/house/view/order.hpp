@@ -19,6 +19,6 @@ struct Order;
 namespace sim::house::view {
 
 boost::json::value order_ts(const world::World& world, const state::State& state,
-                            const house::House& house, const orders::Order& order);
+                            const house::House& house, const sim::orders::Order& order);
 
 }  // namespace sim::house::view

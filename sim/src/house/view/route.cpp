@@ -26,10 +26,10 @@ const std::string& good_key(const std::vector<world::GoodInfo>& goods, ids::Good
 }  // namespace route_form
 
 boost::json::value trades_ts(const std::vector<world::GoodInfo>& goods,
-                             const std::vector<orders::StopLine>& trades,
+                             const std::vector<sim::orders::StopLine>& trades,
                              std::string_view price_key) {
   boost::json::object out;
-  for (const orders::StopLine& t : trades) {
+  for (const sim::orders::StopLine& t : trades) {
     boost::json::object line;
     line.emplace("qty", route_form::number(t.qty));
     line.emplace(price_key, route_form::number(t.price));
@@ -40,10 +40,10 @@ boost::json::value trades_ts(const std::vector<world::GoodInfo>& goods,
 }
 
 boost::json::value route_ts(const std::vector<world::GoodInfo>& goods,
-                            const orders::StandingRoute& route) {
+                            const sim::orders::StandingRoute& route) {
   boost::json::array stops;
   stops.reserve(route.stops.size());
-  for (const orders::StandingStop& s : route.stops) {
+  for (const sim::orders::StandingStop& s : route.stops) {
     boost::json::object stop;
     stop.emplace("market", s.market.v);
     stop.emplace("buy", trades_ts(goods, s.buy, "maxPrice"));
