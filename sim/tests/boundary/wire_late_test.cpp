@@ -16,6 +16,7 @@
 #include <boost/json.hpp>
 
 #include "boundary/wire/late.hpp"
+#include "house/kin_rec.hpp"
 #include "house_rec.hpp"
 #include "json/write.hpp"
 #include "orders/kind_rec.hpp"
@@ -36,9 +37,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A good of the sample era by its id.
 Good good(std::string_view id) {
-  const auto& goods = sim::testing::sample_world().goods;
-  for (std::size_t g = 0; g < goods.size(); ++g)
-    if (goods[g].id == id) return Good{static_cast<std::uint16_t>(g)};
+  const auto& index = sim::testing::sample_world().good_index;
+  if (auto it = index.find(id); it != index.end()) return it->second;
   ADD_FAILURE() << "no good " << id;
   return Good{};
 }
@@ -46,8 +46,8 @@ Good rice() { return good("rice"); }
 Good wheat() { return good("wheat"); }
 Good tea() { return good("tea"); }
 
-constexpr std::uint32_t kin_id(std::uint32_t house, std::uint32_t ordinal) {
-  return 0x8000'0000u | (house << 8) | ordinal;
+constexpr std::uint32_t kin_id(std::uint16_t house, std::uint8_t ordinal) {
+  return sim::house::kin::kin_id(HouseIx{house}, ordinal);
 }
 
 // Two houses, "lin" and "zhou"; orders are given by "lin", the house at index 0.

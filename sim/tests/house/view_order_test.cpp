@@ -46,9 +46,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A good of the sample era by its id.
 Good good(std::string_view id) {
-  const auto& goods = sim::testing::sample_world().goods;
-  for (std::size_t g = 0; g < goods.size(); ++g)
-    if (goods[g].id == id) return Good{static_cast<std::uint16_t>(g)};
+  const auto& index = sim::testing::sample_world().good_index;
+  if (auto it = index.find(id); it != index.end()) return it->second;
   ADD_FAILURE() << "no good " << id;
   return Good{};
 }
@@ -56,6 +55,7 @@ Good rice() { return good("rice"); }
 Good wheat() { return good("wheat"); }
 Good tea() { return good("tea"); }
 
+// Any house field a kin id can carry (23 bits), beyond what a house index holds.
 constexpr std::uint32_t kin_id(std::uint32_t house, std::uint32_t ordinal) {
   return 0x8000'0000u | (house << 8) | ordinal;
 }
