@@ -1,7 +1,6 @@
 #pragma once
-// Saved records of this module. `Command` and `Applied` are empty seams until the queue
-// and the day's applying of orders are built; the state holds them in their place so
-// that the save layout stays in order.
+// Saved records of this module. `Applied` is an empty seam until the day's applying of
+// orders is built; the state holds it in its place so that the save layout stays in order.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,11 +13,6 @@
 #include "save/codec.hpp"
 
 namespace sim::orders {
-
-struct Command {
-  SIM_NO_FIELDS()
-  bool operator==(const Command&) const = default;
-};
 
 // One order applied during the day.
 struct Applied {
@@ -72,6 +66,16 @@ struct Order {
 
   void save(save::Writer& w) const;
   void load(save::Reader& r);
+};
+
+// An order queued for the day part "commands"; its id comes from the state-wide counter, so
+// a smaller id was queued earlier.
+struct Command {
+  std::uint32_t id = 0;
+  ids::HouseIx house;
+  Order order;
+  SIM_FIELDS(id, house, order)
+  bool operator==(const Command&) const = default;
 };
 
 // What one settlement of an order paid. A seam until the bargains are built.

@@ -5,8 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "house_rec.hpp"
+#include "money_areas/exchange.hpp"
 #include "orders/tags.hpp"
 #include "orders_rec.hpp"
+#include "state.hpp"
 
 namespace sim::house::orders {
 
@@ -57,6 +60,25 @@ Result<sim::orders::Outcome> set_handling(const world::World&, state::State&, de
                                           ids::HouseIx, const sim::orders::kind::SetHandling&,
                                           bool) {
   return not_yet("setHandling");
+}
+
+sim::orders::Outcome wait_on(state::State& state, ids::HouseIx house, std::size_t convoy,
+                             const sim::orders::Order& order, bool pending) {
+  if (!pending) state.houses[house].convoys.at(convoy).pending.push_back(order);
+  return sim::orders::Outcome::waits();
+}
+
+Result<std::int64_t> pay_towns(const world::World&, state::State&, derived::Derived&,
+                               ids::HouseIx, ids::Mkt, double, ledger::Kind) {
+  return std::int64_t{0};
+}
+
+sim::orders::Outcome fail(std::string text) {
+  return sim::orders::Outcome::refused(std::move(text));
+}
+
+std::int64_t funds(const state::State& state, ids::HouseIx house) {
+  return money_areas::exchange::funds(state, state.houses[house].holder);
 }
 
 }  // namespace sim::house::orders

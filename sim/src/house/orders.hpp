@@ -2,7 +2,9 @@
 // The house's own orders: trade, moves, storing, building, assigning, borrowing and the
 // house's settings. The door of orders offers every order here first.
 #include <cstdint>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "core/result.hpp"
 #include "ids.hpp"
@@ -16,6 +18,9 @@ struct State;
 }
 namespace sim::derived {
 struct Derived;
+}
+namespace sim::ledger {
+enum class Kind : std::uint8_t;
 }
 namespace sim::orders {
 struct Kind;
@@ -47,5 +52,19 @@ Result<sim::orders::Outcome> set_handling(const world::World& world, state::Stat
                                           derived::Derived& derived, ids::HouseIx house,
                                           const sim::orders::kind::SetHandling& order,
                                           bool on_arrival);
+
+// Keeps the order on the convoy at that position to run again on its arrival: a copy joins
+// its waiting list unless the order already runs from there (`pending`). Done, "waits for
+// the convoy".
+sim::orders::Outcome wait_on(state::State& state, ids::HouseIx house, std::size_t convoy,
+                             const sim::orders::Order& order, bool pending);
+// The house pays an amount to the townsfolk of a market: the wen paid.
+Result<std::int64_t> pay_towns(const world::World& world, state::State& state,
+                               derived::Derived& derived, ids::HouseIx house, ids::Mkt market,
+                               double amount, ledger::Kind kind);
+// A refusal with that text.
+sim::orders::Outcome fail(std::string text);
+// All the house's money: its balance and all its purses.
+std::int64_t funds(const state::State& state, ids::HouseIx house);
 
 }  // namespace sim::house::orders
