@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "orders.hpp"
@@ -106,6 +107,37 @@ std::uint8_t system_of(const Kind& kind) {
                                          : System::Kin);
   return kind_answers::kSystem[kind.v.index()];
 }
+
+Kind::Kind() = default;
+Kind::Kind(Variant&& x) : v(std::move(x)) {}
+
+namespace {
+using Variant = Kind::Variant;
+template <std::size_t... I>
+constexpr auto copiers(std::index_sequence<I...>) {
+  return std::array<void (*)(Variant&, const void*), sizeof...(I)>{
+      +[](Variant& v, const void* from) {
+        v.template emplace<I>(*static_cast<const std::variant_alternative_t<I, Variant>*>(from));
+      }...};
+}
+template <std::size_t... I>
+constexpr auto movers(std::index_sequence<I...>) {
+  return std::array<void (*)(Variant&, void*), sizeof...(I)>{+[](Variant& v, void* from) {
+    v.template emplace<I>(std::move(*static_cast<std::variant_alternative_t<I, Variant>*>(from)));
+  }...};
+}
+constexpr auto kCopiers = copiers(std::make_index_sequence<kKinds>{});
+constexpr auto kMovers = movers(std::make_index_sequence<kKinds>{});
+}  // namespace
+
+void Kind::copy_in(std::size_t tag, const void* from) { kCopiers[tag](v, from); }
+void Kind::move_in(std::size_t tag, void* from) { kMovers[tag](v, from); }
+Kind::Kind(const Kind&) = default;
+Kind::Kind(Kind&&) noexcept = default;
+Kind& Kind::operator=(const Kind&) = default;
+Kind& Kind::operator=(Kind&&) noexcept = default;
+Kind::~Kind() = default;
+bool Kind::operator==(const Kind&) const = default;
 
 KindBox::KindBox() : p_(std::make_unique<Kind>()) {}
 KindBox::KindBox(const Kind& kind) : p_(std::make_unique<Kind>(kind)) {}

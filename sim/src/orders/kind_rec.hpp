@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -862,7 +864,47 @@ struct Kind {
                  kind::LayDownAim,
                  kind::SetHandling> v;
   SIM_FIELDS(v)
-  bool operator==(const Kind&) const = default;
+
+  // Copying, moving, destroying and comparing a kind instantiate code for every
+  // alternative; they are defined once, in kind.cpp, instead of in every source that
+  // holds a kind.
+  using Variant = decltype(v);
+  // The tag of an alternative's type; the number of kinds for any other type.
+  template <class K>
+  static constexpr std::size_t tag_of = [] {
+    return []<class... A>(std::type_identity<std::variant<A...>>) {
+      constexpr bool same[] = {std::is_same_v<K, A>...};
+      for (std::size_t i = 0; i < sizeof...(A); ++i)
+        if (same[i]) return i;
+      return sizeof...(A);
+    }(std::type_identity<Variant>{});
+  }();
+
+  Kind();
+  // A kind from one of its alternatives. Placing a value in a variant this wide costs
+  // code for every alternative before it, so it is done once in kind.cpp by the tag.
+  template <class K>
+    requires(tag_of<std::remove_cvref_t<K>> < std::variant_size_v<Variant>)
+  Kind(K&& k) {  // NOLINT(google-explicit-constructor): a kind is its variant's value
+    constexpr std::size_t tag = tag_of<std::remove_cvref_t<K>>;
+    if constexpr (std::is_lvalue_reference_v<K> || std::is_const_v<std::remove_reference_t<K>>)
+      copy_in(tag, &k);
+    else
+      move_in(tag, &k);
+  }
+  explicit Kind(Variant&& x);
+  Kind(const Kind&);
+  Kind(Kind&&) noexcept;
+  Kind& operator=(const Kind&);
+  Kind& operator=(Kind&&) noexcept;
+  ~Kind();
+  bool operator==(const Kind&) const;
+
+ private:
+  void copy_in(std::size_t tag, const void* from);
+  void move_in(std::size_t tag, void* from);
+
+ public:
 
   // The order's name on the wire; four variants take it from a field.
   std::string_view type_name() const;

@@ -20,6 +20,7 @@
 #include "house_rec.hpp"
 #include "json/write.hpp"
 #include "orders/kind_rec.hpp"
+#include "../orders/sample_kinds.hpp"
 #include "../sample_world.hpp"
 #include "state.hpp"
 
@@ -248,21 +249,17 @@ TEST(WireLate, TakesOnlyItsOwnKinds) {
                                    68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 83, 84, 85, 86,
                                    87, 88, 89, 90, 91, 97, 98, 99, 103, 104, 106, 108, 109, 110};
   const Houses f;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (
-        [&] {
-          const Kind kind{std::variant_alternative_t<I, decltype(Kind::v)>{}};
-          bj::object out;
-          out.emplace("type", bj::string_view(kind.type_name()));
-          const bool taken = sim::boundary::wire::late_members(f.ctx(), kind, out);
-          EXPECT_EQ(taken, late.contains(I)) << I;
-          if (!taken) {
-            EXPECT_EQ(out.size(), 1u) << I;
-          }
-          EXPECT_EQ(out.begin()->key(), "type") << I;
-        }(),
-        ...);
-  }(std::make_index_sequence<sim::orders::kKinds>{});
+  for (std::size_t I = 0; I < sim::orders::kKinds; ++I) {
+    const Kind kind = sim::testing::blank_kind(I);
+    bj::object out;
+    out.emplace("type", bj::string_view(kind.type_name()));
+    const bool taken = sim::boundary::wire::late_members(f.ctx(), kind, out);
+    EXPECT_EQ(taken, late.contains(I)) << I;
+    if (!taken) {
+      EXPECT_EQ(out.size(), 1u) << I;
+    }
+    EXPECT_EQ(out.begin()->key(), "type") << I;
+  }
 }
 
 }  // namespace t_wire_late

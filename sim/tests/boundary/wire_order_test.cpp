@@ -23,6 +23,7 @@
 #include "json/write.hpp"
 #include "orders/kind_rec.hpp"
 #include "orders_rec.hpp"
+#include "../orders/sample_kinds.hpp"
 #include "state.hpp"
 #include "world.hpp"
 
@@ -287,15 +288,7 @@ TEST(WireOrder, ProposalsNameTheOtherHome) {
   check_rows(rows);
 }
 
-// The kind of the given tag with every field at its default.
-template <std::size_t... I>
-o::Kind blank_of(std::size_t tag, std::index_sequence<I...>) {
-  using V = decltype(o::Kind::v);
-  static constexpr std::array<V (*)(), sizeof...(I)> make{
-      +[]() -> V { return V(std::in_place_index<I>); }...};
-  return o::Kind{make.at(tag)()};
-}
-o::Kind blank(std::size_t tag) { return blank_of(tag, std::make_index_sequence<o::kKinds>{}); }
+o::Kind blank(std::size_t tag) { return sim::testing::blank_kind(tag); }
 
 constexpr std::array<std::size_t, 26> kHouseViewTags{0,  1,  2,  3,   4,   7,   8,   11, 12,
                                                      15, 17, 25, 54,  80,  81,  82,  92, 93,

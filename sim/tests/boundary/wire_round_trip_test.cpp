@@ -18,6 +18,7 @@
 #include "orders/kind_rec.hpp"
 #include "orders/parse.hpp"
 #include "orders_rec.hpp"
+#include "../orders/sample_kinds.hpp"
 #include "save/codec.hpp"
 #include "shops_rec.hpp"
 #include "state.hpp"
@@ -105,8 +106,9 @@ struct Plausible {
 
 o::Kind plausible(std::size_t tag, std::uint64_t seed) {
   Plausible f{seed};
-  o::Kind kind;
-  f.alternative(kind.v, tag, std::make_index_sequence<o::kKinds>{});
+  // From a blank kind of the tag, so that only a visit over the kinds is compiled here.
+  o::Kind kind = sim::testing::blank_kind(tag);
+  std::visit([&](auto& x) { f.fill(x); }, kind.v);
   // A plan and its patch are JSON texts.
   if (auto* plan = std::get_if<o::kind::SetPlan>(&kind.v)) plan->plan = R"({"rules":[],"w":1.5})";
   if (auto* patch = std::get_if<o::kind::PatchPlan>(&kind.v)) patch->patch = R"({"a":[1,null],"b":"x"})";

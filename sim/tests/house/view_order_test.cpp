@@ -25,6 +25,7 @@
 #include "orders/kind_rec.hpp"
 #include "orders/saved.hpp"
 #include "orders_rec.hpp"
+#include "../orders/sample_kinds.hpp"
 #include "../sample_world.hpp"
 #include "state.hpp"
 
@@ -226,28 +227,24 @@ TEST(HouseViewOrder, EveryKindLeadsWithItsNameAndOnlyTheOwnKindsLackTheRecord) {
   ASSERT_EQ(own.size(), 28u);
   const Houses f;
   std::size_t seen = 0;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (
-        [&] {
-          Kind kind{std::variant_alternative_t<I, decltype(Kind::v)>{}};
-          const bj::value v = sim::house::view::order_ts(sim::testing::sample_world(), f.state,
-                                                         f.lin(), of(kind));
-          ASSERT_TRUE(v.is_object()) << I;
-          const bj::object& o = v.as_object();
-          ASSERT_FALSE(o.empty()) << I;
-          EXPECT_EQ(o.begin()->key(), "type") << I;
-          EXPECT_EQ(o.begin()->value(), bj::value(bj::string_view(kind.type_name()))) << I;
-          if (own.contains(I)) {
-            EXPECT_FALSE(o.contains("core")) << I;
-          } else {
-            ASSERT_TRUE(o.contains("core")) << I;
-            EXPECT_EQ(o.at("core"), sim::orders::saved::kind_value(kind)) << I;
-            EXPECT_EQ(o.size(), 2u) << I;
-          }
-          ++seen;
-        }(),
-        ...);
-  }(std::make_index_sequence<sim::orders::kKinds>{});
+  for (std::size_t I = 0; I < sim::orders::kKinds; ++I) {
+    const Kind kind = sim::testing::blank_kind(I);
+    const bj::value v = sim::house::view::order_ts(sim::testing::sample_world(), f.state,
+                                                   f.lin(), of(kind));
+    ASSERT_TRUE(v.is_object()) << I;
+    const bj::object& o = v.as_object();
+    ASSERT_FALSE(o.empty()) << I;
+    EXPECT_EQ(o.begin()->key(), "type") << I;
+    EXPECT_EQ(o.begin()->value(), bj::value(bj::string_view(kind.type_name()))) << I;
+    if (own.contains(I)) {
+      EXPECT_FALSE(o.contains("core")) << I;
+    } else {
+      ASSERT_TRUE(o.contains("core")) << I;
+      EXPECT_EQ(o.at("core"), sim::orders::saved::kind_value(kind)) << I;
+      EXPECT_EQ(o.size(), 2u) << I;
+    }
+    ++seen;
+  }
   EXPECT_EQ(seen, sim::orders::kKinds);
 }
 

@@ -17,6 +17,7 @@
 #include "orders/saved.hpp"
 #include "orders/kind_rec.hpp"
 #include "orders_rec.hpp"
+#include "sample_kinds.hpp"
 #include "save/codec.hpp"
 
 namespace t_orders_kind {
@@ -25,17 +26,7 @@ using sim::ids::Mkt;
 using sim::orders::Kind;
 namespace k = sim::orders::kind;
 
-// The kind of the given tag with every field at its default.
-template <std::size_t... I>
-Kind blank_of(std::size_t tag, std::index_sequence<I...>) {
-  using V = decltype(Kind::v);
-  static constexpr std::array<V (*)(), sizeof...(I)> make{
-      +[]() -> V { return V(std::in_place_index<I>); }...};
-  return Kind{make.at(tag)()};
-}
-Kind blank(std::size_t tag) {
-  return blank_of(tag, std::make_index_sequence<sim::orders::kKinds>{});
-}
+Kind blank(std::size_t tag) { return sim::testing::blank_kind(tag); }
 
 // The variant's own name as the JSON value writes it: a bare string or the one key.
 std::string json_name(const Kind& kind) {

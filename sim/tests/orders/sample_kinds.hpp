@@ -66,6 +66,9 @@ struct Filler {
 };
 
 // The kind of the given tag, filled from the seed; `bare` leaves optionals and lists empty.
+// The kind of that tag with every field at its default. Built once here: making every
+// alternative of the kind instantiates code for each, which is slow to compile.
+orders::Kind blank_kind(std::size_t tag);
 orders::Kind sample_kind(std::size_t tag, bool bare, std::uint64_t seed);
 
 }  // namespace sim::testing
