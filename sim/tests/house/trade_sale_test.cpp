@@ -4,7 +4,9 @@
 
 #include "house/trade.hpp"
 #include "js.hpp"
+#include "market/curve_rec.hpp"
 #include "trade_fixture.hpp"
+#include "unlawful/plan_rec.hpp"
 
 namespace t_house_trade_sale {
 
@@ -170,6 +172,56 @@ TEST_F(Sales, BuyersWhoCanPayForEverythingBuyABoundedCount) {
   auto done = sl.finish(w, s, d, q, 0, false, Conduct::Honest, false, std::nullopt);
   ASSERT_TRUE(done) << done.error().message;
   EXPECT_EQ(stock(kMarket, kSilk), 25 * kUnit + q.units);
+}
+
+// Grain at market 0 under a cap a tenth below its price: the first units a seller brings,
+// until the price falls to the cap, lie above it.
+TEST_F(Sales, ASaleOverTheCapIsMadeOnlyWhenTheMarketsCoinCoversIt) {
+  w.goods[0].grain = true;
+  w.unlawful = sim::unlawful::Plan{{sim::unlawful::Act{"cappedGrain", 0.1, 0.5, 1}}};
+  d = sim::derived::Derived::rebuild(w, s);
+  const double cap = 0.9 * d.curves.curve(s.markets, kMarket, kGrain).factor(40);
+  s.markets.cap[s.markets.cell(kMarket, kGrain)] = cap;
+  d.curves.mark(kMarket, kGrain);
+  const auto capped = d.curves.curve(s.markets, kMarket, kGrain);
+  ASSERT_DOUBLE_EQ(capped.factor(40), cap);
+  const auto free = sim::market::curve::Curve::make(capped.exponent, capped.price,
+                                                    capped.shift, capped.reference, kInf,
+                                                    capped.usual_stock);
+  const double above = free.raw_stock_at(cap) - 40;
+  ASSERT_GT(above, 12);
+  const auto over_cap = [&](Qty units) {
+    return sim::house::trade::sell_over_cap(w, s, d, kHouse, kMarket, kGrain, units, false, 0,
+                                            std::nullopt, false, Conduct::Honest, std::nullopt,
+                                            1, 0);
+  };
+  const double value = (free.area(50) - free.area(40)) * 2;  // ten units above the cap
+
+  s.holders.coin[kMarket.i()] = 10;
+  ASSERT_GT(value, 10);
+  auto poor = over_cap(10 * kUnit);
+  ASSERT_TRUE(poor);
+  EXPECT_EQ(*poor, TradeDone{});
+  EXPECT_EQ(stock(kMarket, kGrain), 40 * kUnit);
+
+  s.holders.coin[kMarket.i()] = 100'000;
+  const std::int64_t house0 = coin(holder());
+  auto sold = over_cap(10 * kUnit);
+  ASSERT_TRUE(sold) << sold.error().message;
+  EXPECT_EQ(sold->second, 10 * kUnit);
+  EXPECT_EQ(sold->net, sim::js::round_wen(value));
+  EXPECT_EQ(coin(holder()), house0 + sim::js::round_wen(value));
+  EXPECT_EQ(stock(kMarket, kGrain), 50 * kUnit);
+
+  // Beyond the stretch above the cap only that stretch is sold.
+  auto rest = over_cap(1000 * kUnit);
+  ASSERT_TRUE(rest);
+  EXPECT_EQ(rest->second, sim::js::round_wen((above - 10) * 1e6));
+  s.markets.cap[s.markets.cell(kMarket, kGrain)] = 0;
+  d.curves.mark(kMarket, kGrain);
+  auto uncapped = over_cap(5 * kUnit);
+  ASSERT_TRUE(uncapped);
+  EXPECT_EQ(*uncapped, TradeDone{}) << "no cap, nothing above it";
 }
 
 }  // namespace t_house_trade_sale
