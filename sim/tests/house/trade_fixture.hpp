@@ -24,6 +24,7 @@ inline constexpr double kKinPractice = 18;
 
 inline world::World trade_world() {
   world::World w = least_world();
+  w.all_markets = 3;
   w.curve_exponents = {2.5, 2.5, 1 / 0.7, 1.0};
   w.market_names = {"Anle", "Baiyun", "Cuiping"};
   const double prices[] = {2.0, 5.0, 40.0, 12.5};
