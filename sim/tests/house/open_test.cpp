@@ -7,11 +7,14 @@
 #include <string>
 #include <variant>
 
+#include "day.hpp"
+#include "day/carry.hpp"
 #include "derived.hpp"
 #include "house/kin.hpp"
 #include "house/kin_names.hpp"
 #include "house/open.hpp"
 #include "rng.hpp"
+#include "save.hpp"
 #include "../sample_world.hpp"
 #include "state.hpp"
 #include "state/open.hpp"
@@ -88,6 +91,47 @@ TEST(HouseOpen, NewGameSeatsThePlayersHouse) {
   EXPECT_FALSE(h.posture_chosen);
   for (bool on : h.systems) EXPECT_FALSE(on);
   EXPECT_FALSE(c.auto_);
+}
+
+// A seated game runs its days, and its house comes back whole from a save; the same seed
+// opens the same house.
+TEST(HouseOpen, TheSeatedGameRunsAndLoadsBack) {
+  const sim::world::World& w = sim::testing::sample_world();
+  auto played = [&]() -> std::vector<std::uint8_t> {
+    auto opened = sim::state::open_mission(w, 5150, at(market(w, "hangzhou")), std::nullopt);
+    if (!opened) {
+      ADD_FAILURE() << opened.error().message;
+      return {};
+    }
+    sim::derived::Derived d = sim::derived::Derived::rebuild(w, *opened);
+    for (int i = 0; i < 5 * 12 + 3; ++i) {
+      auto t = sim::day::tick(w, *opened, d);
+      if (!t) {
+        ADD_FAILURE() << t.error().message;
+        return {};
+      }
+    }
+    auto bytes = sim::save::saved(*opened, sim::day::carry::take(*opened, d));
+    if (!bytes) {
+      ADD_FAILURE() << bytes.error().message;
+      return {};
+    }
+    auto loaded = sim::save::load_carried(*bytes);
+    if (!loaded) {
+      ADD_FAILURE() << loaded.error().message;
+      return {};
+    }
+    auto resumed = sim::save::resumed(w, std::move(loaded->state), std::move(loaded->carry));
+    if (!resumed) {
+      ADD_FAILURE() << resumed.error().message;
+      return {};
+    }
+    EXPECT_EQ(resumed->state.houses, opened->houses);
+    return *bytes;
+  };
+  const std::vector<std::uint8_t> first = played();
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(played(), first);
 }
 
 // The opening seeds the kin's practice by post: the head leading the convoy has all
