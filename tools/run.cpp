@@ -50,12 +50,23 @@ int main(int argc, char** argv) {
              world->all_markets, world->province_count, world->market_count - world->province_count,
              world->county_count, world->class_count, world->goods.size(), world->routes.size(),
              world->area_count(), world->holder_rows);
-  auto state = sim::state::open_mission(*world, seed, {}, std::nullopt);
+  // A new game seats the player where the era says a new game starts.
+  sim::house::open::Opening opening;
+  auto seat = era->default_seat();
+  if (!seat) return fail("the options name no seat, and the era names none for a new game");
+  auto at = world->market_index.find(*seat);
+  if (at == world->market_index.end()) return fail(fmt::format("the era's seat {} is no market", *seat));
+  opening.seat = at->second;
+  auto state = sim::state::open_mission(*world, seed, opening, std::nullopt);
   if (!state) return fail(state.error().message);
   fmt::print("new game, seed {}: day {}, hour {}, {} holder rows, {} random streams, "
              "opening coin {} wen in {} money areas\n",
              seed, state->day, state->hour, state->holders.size(), state->streams.names.size(),
              state->opening_coin, state->area_totals.size());
+
+  for (const auto& h : state->houses.list)
+    fmt::print("house {} \"{}\" at {}: {} kin, {} convoy(s)\n", h.id, h.name,
+               world->market_names[h.seat.i()], h.kin.size(), h.convoys.size());
 
   auto derived = sim::derived::Derived::rebuild(*world, *state);
   const long ticks = days * 12 + 3;  // the save falls in the middle of a day

@@ -25,8 +25,8 @@ constexpr std::uint32_t fnv_unit(std::uint32_t h, std::uint32_t unit) {
   return (h ^ unit) * 0x01000193u;
 }
 
-// FNV-1a over the UTF-16 code units of a UTF-8 text. Malformed input hashes as a
-// lossy decoder reads it: each maximal ill-formed subsequence counts as one U+FFFD.
+}  // namespace
+
 std::uint32_t fnv_utf16(std::string_view s) {
   std::uint32_t h = 0x811C9DC5u;
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -76,6 +76,12 @@ std::uint32_t fnv_utf16(std::string_view s) {
   }
   return h;
 }
+
+double key_draw(std::string_view text) {
+  return static_cast<double>(fmix32(fnv_utf16(text))) / 4294967296.0;
+}
+
+namespace {
 
 constexpr const char* kGameStreams[] = {"world",    "weather", "life",   "merchants",    "agency",
                                         "policies", "border",  "events", "history:purge"};

@@ -24,6 +24,14 @@ struct Rng {
   std::int64_t int_in(std::int64_t a, std::int64_t b);
 };
 
+// FNV-1a over the UTF-16 code units of a UTF-8 text. Malformed input hashes as a
+// lossy decoder reads it: each maximal ill-formed subsequence counts as one U+FFFD.
+std::uint32_t fnv_utf16(std::string_view text);
+
+// A number in [0, 1) that follows from the text alone: its hash above through the
+// MurmurHash3 finaliser, over 2^32. For qualities that must not depend on a stream.
+double key_draw(std::string_view text);
+
 // A fresh generator for a key; only the low 32 bits of the seed take part. The key is
 // UTF-8 and is hashed over its UTF-16 code units.
 Rng seed_stream(std::uint64_t seed, std::string_view key);
