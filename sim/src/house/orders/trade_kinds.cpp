@@ -83,7 +83,8 @@ Result<Outcome> buy_from_makers(const world::World& world, state::State& state,
                                 derived::Derived& derived, ids::HouseIx house,
                                 const sim::orders::Order& order,
                                 const sim::orders::kind::BuyFromMakers& o, bool pending) {
-  if (o.good.i() >= world.goods.size() || o.market.i() >= world.market_count)
+  if (o.good.i() >= world.goods.size() || o.market.i() >= world.market_count ||
+      o.market.i() >= world.area_of_market.size())
     return fail("no such good or market");
   if (o.qty <= 0) return fail("quantity must be positive");
   const std::optional<std::size_t> at = find_convoy(state, house, o.convoy);
@@ -107,7 +108,7 @@ Result<Outcome> buy_from_makers(const world::World& world, state::State& state,
   if (o.max_price < offer.price()) return fail("the makers' price is above the limit");
   units = std::floor(units);
   const double cost = round_half_up(offer.cost(units));
-  const ids::Area area = world.area_of_market.at(o.market.i());
+  const ids::Area area = world.area_of_market[o.market.i()];
   const std::int64_t payable =
       money_areas::exchange::payable_in(state, state.houses[house].holder, area, cost);
   if (static_cast<double>(payable) < cost)
