@@ -1,9 +1,10 @@
 #pragma once
-// The simulation's tuning constants: one record of 26 blocks, fixed in code. Nothing
+// The simulation's tuning constants: one record of 27 blocks, fixed in code. Nothing
 // read from outside changes them; the only written form is JSON.
 #include "settings/agency.hpp"
 #include "settings/engine.hpp"
 #include "settings/firm.hpp"
+#include "settings/house_orders.hpp"
 #include "settings/people.hpp"
 #include "settings/plain.hpp"
 #include "settings/premises.hpp"
@@ -44,6 +45,7 @@ struct Settings {
   BandSettings bands;
   LabourSettings labour;
   QuestSettings quests;
+  HouseOrderSettings house_orders;
 
   // Every block at its defaults.
   static Settings defaults();
@@ -79,6 +81,7 @@ struct Settings {
     v("BANDS", bands);
     v("LABOUR", labour);
     v("QUESTS", quests);
+    v("HOUSE_ORDERS", house_orders);
   }
 };
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "house_rec.hpp"
 #include "orders/kind_rec.hpp"
+#include "state.hpp"
 
 namespace sim::handling {
 
@@ -12,7 +14,16 @@ namespace {
 // parked convoy orders, contracts, labour rows or trading parties.
 class Game final : public Outside {
  public:
-  std::optional<ConvoyAt> convoy(const state::State&, ids::HouseIx, std::uint32_t) const override {
+  // The houses' convoys are kept: the house's orders hand goods to them through handling.
+  std::optional<ConvoyAt> convoy(const state::State& state, ids::HouseIx house,
+                                 std::uint32_t id) const override {
+    const house::House* h = state.houses.find(house);
+    if (!h) return std::nullopt;
+    for (const house::Convoy& c : h->convoys) {
+      if (c.id != id) continue;
+      return ConvoyAt{c.id, c.at, !c.travel, {c.units.boat, c.units.cart, c.units.ship, c.units.pack},
+                      c.handling_unit.value_or(std::uint8_t{4}), c.leader.has_value()};
+    }
     return std::nullopt;
   }
   std::vector<std::vector<ConvoyAt>> convoys(const state::State&) const override { return {}; }

@@ -164,8 +164,8 @@ Result<Outcome> carry_out(const world::World& world, state::State& state,
   if (house::orders::owns(kind)) return err("{} has no arm", type);
   if (const auto* x = std::get_if<kind::Exchange>(&kind.v))
     return door::exchange(world, state, derived, house, order, *x);
-  if (const auto* x = std::get_if<kind::SetHandling>(&kind.v))
-    return house::orders::set_handling(world, state, derived, house, *x, on_arrival);
+  if (std::holds_alternative<kind::SetHandling>(kind.v))
+    return house::orders::set_handling(world, state, derived, house, order, on_arrival);
   // Shopkeeping sells at the single town price, which the automation's trade does not
   // keep; it may only close a shop while it runs the house's trade.
   if (order.by == By::Auto) {

@@ -210,6 +210,11 @@ TEST_F(Door, EveryKindReachesItsModuleOrIsNotAvailableYet) {
       if (tag == sim::orders::kTag<k::Exchange>) {
         // The money areas carry it out: the sample's areas are not the era's.
         EXPECT_EQ(answer, "no such money area") << type;
+      } else if (sim::orders::is_any<k::Buy, k::Sell, k::Store, k::Withdraw, k::MovePawnGoods,
+                                     k::Build, k::Borrow, k::Assign, k::BuyFromMakers,
+                                     k::Haggle, k::SetHandling>(*o.kind)) {
+        // The house carries these out itself; its own tests check what they answer.
+        EXPECT_NE(answer.rfind("error: ", 0), 0u) << tag << " " << type << ": " << answer;
       } else {
         EXPECT_EQ(answer, type + ": not available yet") << tag << " " << type;
       }
