@@ -64,12 +64,6 @@ Status finish_alone(const world::World& world, state::State& state, derived::Der
   return complete(world, state, derived, day.command(pending.at), std::move(outcome));
 }
 
-// The day's landing terms of the cell for a sale pool.
-Landing landing_of(const world::World&, const state::State&, const derived::Derived&,
-                   const Key&) {
-  return Landing{};
-}
-
 // One round of the batch: the earliest command at the heads of the queues, alone or with
 // the pool of its market trade.
 Status work_once(const world::World& world, state::State& state, derived::Derived& derived,
@@ -111,7 +105,7 @@ Status work_once(const world::World& world, state::State& state, derived::Derive
   if (pool.size() == 1) return finish_alone(world, state, derived, day, pool.front());
   if (key.sell)
     return settle_sales(world, state, derived, day, key, pool,
-                        landing_of(world, state, derived, key));
+                        trade_credit::landing_terms(world, state, derived, key.market, key.good));
   return settle_purchases(world, state, derived, day, key, pool);
 }
 

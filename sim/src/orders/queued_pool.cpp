@@ -52,7 +52,7 @@ ids::Qty largest(ids::Qty hi, Passes passes) {
 class SalePool {
  public:
   SalePool(double base_price, double stock_units, std::span<const house::trade::SellLine> lines,
-           const Landing& landing)
+           const trade_credit::Landing& landing)
       : base_(base_price), s_(stock_units), lines_(lines), landing_(landing) {
     PoolSum all = 0;
     for (const auto& l : lines_) all += l.units;
@@ -86,7 +86,7 @@ class SalePool {
   }
 
  private:
-  double landing_factor(ids::Qty x) const { return 1.0 / (landing_.b + landing_.a * units_of(x)); }
+  double landing_factor(ids::Qty x) const { return 1.0 / (landing_.g + landing_.k * units_of(x)); }
 
   double pool_price(const house::trade::SellLine& l, ids::Qty x) const {
     const double at_stock = l.curve.factor(s_) * base_;
@@ -183,7 +183,7 @@ class SalePool {
   double base_;
   double s_;
   std::span<const house::trade::SellLine> lines_;
-  Landing landing_;
+  trade_credit::Landing landing_;
   ids::Qty total_ = 0;
 };
 
@@ -224,7 +224,7 @@ Status finish_pool(const world::World& world, state::State& state, derived::Deri
 
 std::vector<Fill> sale_fills(double base_price, double stock_units,
                              std::span<const house::trade::SellLine> lines,
-                             const Landing& landing) {
+                             const trade_credit::Landing& landing) {
   return SalePool(base_price, stock_units, lines, landing).fills();
 }
 
@@ -283,7 +283,7 @@ Status settle_purchases(const world::World& world, state::State& state, derived:
 
 Status settle_sales(const world::World& world, state::State& state, derived::Derived& derived,
                     Day& day, const Key& key, std::vector<Pending>& pool,
-                    const Landing& landing) {
+                    const trade_credit::Landing& landing) {
   std::vector<house::trade::SellLine> lines;
   for (const Pending& p : pool) {
     const auto* sell = std::get_if<Prepared::Sell>(&p.trade.side);

@@ -13,6 +13,7 @@
 #include "ids.hpp"
 #include "orders/queued.hpp"
 #include "orders_rec.hpp"
+#include "trade_credit/landing.hpp"
 
 namespace sim::orders::queued {
 
@@ -81,24 +82,18 @@ Status apply_with(const world::World& world, state::State& state, derived::Deriv
 
 // ---- pools ----
 
-// What the market's buyers can pay for a landing, and its divisors: a pool of X millionths
-// lands at 1 / (b + a × X / 1,000,000) of its curve value.
-struct Landing {
-  std::int64_t cash = 0;
-  double a = 0;
-  double b = 1;
-};
-
 // The fills of a sale pool, in the lines' order: the quantity the willing sellers offer and
-// the buyers' cash can pay, shared with the firm and the known sellers first.
+// the buyers' cash can pay, shared with the firm and the known sellers first. A pool of X
+// millionths lands at 1 / (g + k × X / 1,000,000) of its curve value.
 std::vector<Fill> sale_fills(double base_price, double stock_units,
                              std::span<const house::trade::SellLine> lines,
-                             const Landing& landing);
+                             const trade_credit::Landing& landing);
 
 // Settles the pool at one day price and finishes each trade with its fill, in pool order.
 Status settle_purchases(const world::World& world, state::State& state, derived::Derived& derived,
                         Day& day, const Key& key, std::vector<Pending>& pool);
 Status settle_sales(const world::World& world, state::State& state, derived::Derived& derived,
-                    Day& day, const Key& key, std::vector<Pending>& pool, const Landing& landing);
+                    Day& day, const Key& key, std::vector<Pending>& pool,
+                    const trade_credit::Landing& landing);
 
 }  // namespace sim::orders::queued

@@ -394,7 +394,7 @@ TEST(SalePool, SharesTheQuantityTheSellersAcceptAndTheBuyersCanPay) {
   struct Case {
     const char* name;
     std::vector<sim::house::trade::SellLine> lines;
-    q::Landing landing;
+    sim::trade_credit::Landing landing;
     std::vector<sim::ids::Qty> units;
     std::vector<std::int64_t> payments;
   };
@@ -402,30 +402,30 @@ TEST(SalePool, SharesTheQuantityTheSellersAcceptAndTheBuyersCanPay) {
       // 31.2 rounds to 31: each its 10, and the one wen left to the first.
       {"payments of 10.4 each",
        {line(10.4, 0, true), line(10.4, 0, false), line(10.4, 0, true)},
-       {1000, 0, 1},
+       {1000, 1, 0},
        {10'400'000, 10'400'000, 10'400'000},
        {11, 10, 10}},
-      {"buyers without cash", {line(3, 0, true), line(2, 0, false)}, {0, 0, 1}, {0, 0}, {0, 0}},
+      {"buyers without cash", {line(3, 0, true), line(2, 0, false)}, {0, 1, 0}, {0, 0}, {0, 0}},
       // Cash for 8 wen: the known sellers alone can carry it.
       {"the known sellers first",
        {line(5, 0, true), line(5, 0, false), line(5, 0, true)},
-       {8, 0, 1},
+       {8, 1, 0},
        {4'249'999, 0, 4'249'999},
        {4, 0, 4}},
       // Cash for 12 wen: the known sellers' whole offers, the rest to the other.
       {"the others share what the known cannot carry",
        {line(5, 0, true), line(5, 0, false), line(5, 0, true)},
-       {12, 0, 1},
+       {12, 1, 0},
        {5'000'000, 2'499'999, 5'000'000},
        {5, 2, 5}},
       // The landing halves the price at 10 units: the sellers asking half stop there; the
       // firm seller sells all it offers and the other two share the rest.
       {"firm sellers whole, those at their floor share the rest",
        {line(5, 0, false), line(5, 0.5, true), line(5, 0.5, true)},
-       {1000, 0.1, 1},
+       {1000, 1, 0.1},
        {5'000'000, 2'500'000, 2'500'000},
        {3, 1, 1}},
-      {"a floor above every price", {line(5, 2, true)}, {1000, 0, 1}, {0}, {0}},
+      {"a floor above every price", {line(5, 2, true)}, {1000, 1, 0}, {0}, {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -454,7 +454,7 @@ TEST_F(Queue, ASalePoolFinishesEachSellerWithItsPaymentInPoolOrder) {
     pool.push_back(q::Pending{at, std::move(*slot)});
   }
   ASSERT_TRUE(q::settle_sales(world, state, derived, day, q::Key{kMarket, kSalt, true}, pool,
-                              q::Landing{1000, 0, 1}));
+                              sim::trade_credit::Landing{1000, 1, 0}));
   ASSERT_EQ(door.log->fills.size(), 3U);
   // The three equal sales leave one wen over, which goes to the first in pool order.
   EXPECT_EQ(door.log->fills[0].first, "a3");
