@@ -6,11 +6,9 @@
 
 #include "derived.hpp"
 #include "grain_orders.hpp"
-#include "house/payments.hpp"
 #include "house/trade.hpp"
 #include "house_rec.hpp"
 #include "js.hpp"
-#include "ledger.hpp"
 #include "money_areas/exchange.hpp"
 #include "orders/queued_work.hpp"
 #include "shops.hpp"
@@ -191,21 +189,14 @@ ids::Area area_of(const world::World& world, ids::Mkt m) {
   return m.i() < world.area_of_market.size() ? world.area_of_market[m.i()] : ids::Area{0};
 }
 
-// What the buyer must pay for a purchase of that cost: the cost with the cut, the broker's
-// share, and the pocket money in copper.
+// The bill's payments, for planning against the exchange pools.
 std::vector<money_areas::exchange::Payment> purchase_payments(const world::World& world,
                                                               const state::State& state,
                                                               const house::trade::PurchaseBill& bill,
                                                               double cost) {
-  house::payments::Bill lines;
-  house::payments::market_bill(world, state, bill.house, bill.market, ledger::Kind::Purchase,
-                               lines, (1 + bill.cut_share) * cost);
-  house::payments::market_bill(world, state, bill.house, bill.market, ledger::Kind::Services,
-                               lines, bill.broker_share * cost);
-  if (bill.pocket_share > 0) lines.emplace_back(ids::Area{0}, js::round_wen(cost * bill.pocket_share));
   std::vector<money_areas::exchange::Payment> out;
-  out.reserve(lines.size());
-  for (const auto& [area, amount] : lines) out.push_back({area, amount});
+  for (const auto& [area, amount] : house::trade::payments(bill, world, state, cost))
+    out.push_back({area, amount});
   return out;
 }
 
