@@ -1,6 +1,6 @@
 #pragma once
-// Saved records of this module. `Applied` is an empty seam until the day's applying of
-// orders is built; the state holds it in its place so that the save layout stays in order.
+// Saved records of this module, and the day's applied orders that the derived caches keep
+// for the open game's answer (never saved).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,12 +13,6 @@
 #include "save/codec.hpp"
 
 namespace sim::orders {
-
-// One order applied during the day.
-struct Applied {
-  SIM_NO_FIELDS()
-  bool operator==(const Applied&) const = default;
-};
 
 struct Kind;
 
@@ -111,6 +105,14 @@ struct Outcome : std::variant<Done, Refused> {
                                std::optional<Settlement> second);
 
   bool ok() const { return index() == 0; }
+};
+
+// One order carried out during the day, with its outcome, for the player's answer.
+struct Applied {
+  Order order;
+  Outcome outcome;
+  ids::HouseIx house;
+  bool operator==(const Applied&) const = default;
 };
 
 }  // namespace sim::orders
