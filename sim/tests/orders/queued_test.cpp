@@ -297,8 +297,11 @@ TEST_F(Queue, APurchasePoolInTheBaseMoneyAreaDropsNobody) {
 TEST_F(Queue, APurchasePoolInAnotherMoneyAreaDropsTheBuyerWhoCannotPayAndPricesTheRestAgain) {
   sim::world::World away = world;
   away.area_of_market[kMarket.i()] = sim::ids::Area{1};
+  // The houses keep their coin in the market's money, where the bill of a purchase is paid.
+  for (std::uint32_t i = 0; i < 3; ++i)
+    state.houses[HouseIx{static_cast<std::uint16_t>(i)}].holder = state.holders.push(
+        sim::holders::HolderKind::House, sim::ids::Area{1}, std::nullopt, i);
   FakeDoor door;
-  door.pocket_share = 0.5;
   state.holders.coin[state.houses[HouseIx{0}].holder.v] = 1'000'000;
   state.commands = {
       command(1, 0, buy(kSalt, 2), By::Auto, "bo1"),
