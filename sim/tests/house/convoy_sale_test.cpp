@@ -10,7 +10,7 @@
 #include "firm/trader.hpp"
 #include "house/trade_order.hpp"
 #include "trade_credit/cargo.hpp"
-#include "trade_fixture.hpp"
+#include "trade_order_ground.hpp"
 
 namespace t_convoy_sale {
 

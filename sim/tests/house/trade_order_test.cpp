@@ -12,7 +12,7 @@
 
 #include "house/trade_order.hpp"
 #include "orders/queued.hpp"
-#include "trade_fixture.hpp"
+#include "trade_order_ground.hpp"
 
 namespace t_trade_order {
 
