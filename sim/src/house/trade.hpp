@@ -62,8 +62,9 @@ struct Sale {
   bool plain = false;
   bool through_host = false;
 
+  // Takes the cell's fresh curve, which may rebuild it in the curve cache.
   static Sale make(const world::World& world, const state::State& state,
-                   const derived::Derived& derived, ids::HouseIx house, ids::Mkt market,
+                   derived::Derived& derived, ids::HouseIx house, ids::Mkt market,
                    ids::Good good, bool leads, std::uint32_t man, std::optional<double> margin,
                    bool plain, bool reckon, double min_net, double factor);
   // `wanted` in units; NaN: no limit.

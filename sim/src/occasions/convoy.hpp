@@ -1,10 +1,6 @@
 #pragma once
-// The occasions a convoy's trade at a market may raise.
-#include <cstddef>
-#include <cstdint>
-
+// Occasions a house's convoy meets at a market. None is raised yet.
 #include "core/result.hpp"
-#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -18,14 +14,7 @@ struct Derived;
 
 namespace sim::occasions::convoy {
 
-// No convoy occasions are drawn yet: each does nothing.
-Status collect(const world::World& world, state::State& state, derived::Derived& derived,
-               ids::HouseIx house, ids::Mkt market, std::int64_t collected);
-Status buy(const world::World& world, state::State& state, derived::Derived& derived,
-           ids::HouseIx house, std::size_t convoy, std::int64_t spent, ids::Mkt market,
-           ids::Good good);
-Status sale(const world::World& world, state::State& state, derived::Derived& derived,
-            ids::HouseIx house, std::size_t convoy, ids::Mkt market, ids::Good good,
-            std::int64_t cash, std::int64_t credit);
+// An occasion at the scales ("porters" or "broker"), or the failure of raising it.
+Status scales(const world::World& world, state::State& state, derived::Derived& derived);
 
 }  // namespace sim::occasions::convoy

@@ -20,7 +20,7 @@
 #include "ledger.hpp"
 #include "letters/aboard.hpp"
 #include "market/trade.hpp"
-#include "occasions/convoy.hpp"
+#include "occasions/convoy_trade.hpp"
 #include "polities/house_trade.hpp"
 #include "shops/offers.hpp"
 #include "state.hpp"

@@ -1,0 +1,18 @@
+#pragma once
+// Requests for goods served by a house's sales. No house request is kept yet.
+#include "ids.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+
+namespace sim::requests {
+
+// The house sold `units` millionths of the good at the market.
+void sold(const world::World& world, state::State& state, ids::HouseIx house, ids::Mkt market,
+          ids::Good good, ids::Qty units);
+
+}  // namespace sim::requests
