@@ -26,7 +26,7 @@
 #include "state.hpp"
 #include "trade_credit.hpp"
 #include "trade_credit/cargo.hpp"
-#include "unlawful/to_state.hpp"
+#include "unlawful/seized.hpp"
 #include "world.hpp"
 
 namespace sim::house::orders::steps {
