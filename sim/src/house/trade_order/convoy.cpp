@@ -18,7 +18,7 @@
 #include "information/lies.hpp"
 #include "js.hpp"
 #include "ledger.hpp"
-#include "letters/aboard.hpp"
+#include "letters/partners.hpp"
 #include "market/trade.hpp"
 #include "occasions/convoy_trade.hpp"
 #include "polities/house_trade.hpp"

@@ -1,4 +1,4 @@
-#include "letters/aboard.hpp"
+#include "letters/partners.hpp"
 
 namespace sim::letters {
 
