@@ -155,7 +155,7 @@ struct ConvoySale {
 };
 
 trade::Sale make_sale(const world::World& world, const state::State& state,
-                      const derived::Derived& derived, const Ctx& ctx, const Chosen& convoy,
+                      derived::Derived& derived, const Ctx& ctx, const Chosen& convoy,
                       double press) {
   trade::Sale s = trade::Sale::make(world, state, derived, ctx.house, ctx.ask.market,
                                     ctx.ask.good, convoy.leads, convoy.man, convoy.margin, false,
