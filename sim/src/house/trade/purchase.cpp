@@ -201,7 +201,7 @@ Result<TradeDone> Purchase::finish(const world::World& world, state::State& stat
   const double price = carried ? price_per_unit : cost / detail::units_of(units);
   const std::optional<std::string> name =
       leads ? trader_name(state, house, man) : std::optional<std::string>{};
-  std::optional<orders::Settlement> settled =
+  std::optional<sim::orders::Settlement> settled =
       bargain::settlement(terms, name, margin, brokered, price);
   if (leads && pocket_share > 0) {
     SIM_TRY(const std::int64_t pocketed,

@@ -225,7 +225,7 @@ Result<TradeDone> Sale::finish(const world::World& world, state::State& state,
           bargain::pay_fee(world, state, derived, market, market_holder, fee));
   const std::optional<std::string> name =
       leads ? trader_name(state, house, man) : std::optional<std::string>{};
-  std::optional<orders::Settlement> settled =
+  std::optional<sim::orders::Settlement> settled =
       bargain::settlement(terms, name, margin, brokered, quote.mean_price);
   std::int64_t hosted = 0;
   if (through_host) {
