@@ -1,7 +1,9 @@
 #include "house.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
+#include <variant>
 
 #include "debts.hpp"
 #include "firm.hpp"
@@ -15,10 +17,12 @@
 #include "letters.hpp"
 #include "money_areas/exchange.hpp"
 #include "pawn.hpp"
+#include "people/oversight/custody.hpp"
 #include "premises.hpp"
 #include "production/rent.hpp"
 #include "sea/loans.hpp"
 #include "shiyi.hpp"
+#include "shops/stock.hpp"
 #include "state.hpp"
 #include "trade_credit.hpp"
 #include "trading_party.hpp"
@@ -80,6 +84,66 @@ void message(state::State& state, ids::HouseIx house, std::string text) {
     if (i == log.size()) fatal("at most two current finance records");
     log.erase(log.begin() + static_cast<std::ptrdiff_t>(i));
   }
+}
+
+void points(const state::State& state, ids::HouseIx house, std::vector<ids::Mkt>& out) {
+  const House& h = state.houses[house];
+  out.push_back(h.seat);
+  for (const Branch& b : h.branches) out.push_back(b.market);
+  for (const auto& entry : h.warehouses) out.push_back(entry.first);
+  for (const Convoy& c : h.convoys)
+    if (!c.travel) out.push_back(c.at);
+}
+
+bool present(const state::State& state, ids::HouseIx house, ids::Mkt market) {
+  const House& h = state.houses[house];
+  if (h.seat == market || h.warehouses.contains(market)) return true;
+  if (std::any_of(h.branches.begin(), h.branches.end(),
+                  [&](const Branch& b) { return b.market == market; }))
+    return true;
+  return std::any_of(h.convoys.begin(), h.convoys.end(),
+                     [&](const Convoy& c) { return !c.travel && c.at == market; });
+}
+
+ids::Qty stored(const state::State& state, ids::HouseIx house, ids::Mkt market, ids::Good good) {
+  const House& h = state.houses[house];
+  auto it = h.warehouses.find(market);
+  if (it == h.warehouses.end()) return 0;
+  if (good.i() >= it->second.size()) fatal("a warehouse list shorter than the world's goods");
+  return it->second[good.i()];
+}
+
+void release(House& house, std::uint32_t man) {
+  auto member = std::find_if(house.kin.begin(), house.kin.end(),
+                             [&](const kin::Kin& k) { return k.id == man; });
+  if (member == house.kin.end()) return;
+  if (const auto* post = std::get_if<sim::orders::assignment::Convoy>(&member->assignment)) {
+    for (Convoy& c : house.convoys)
+      if (c.id == post->convoy) {
+        if (c.leader == man) c.leader.reset();
+        break;
+      }
+  } else if (const auto* at = std::get_if<sim::orders::assignment::Branch>(&member->assignment)) {
+    // Only the first branch at the market is his to leave.
+    for (Branch& b : house.branches)
+      if (b.market == at->market) {
+        if (b.man == man) b.man.reset();
+        break;
+      }
+  }
+}
+
+double capacity(const world::World& world, const Convoy& convoy) {
+  const sim::orders::Units& u = convoy.units;
+  if (!(u.boat > 0) && !(u.cart > 0) && !(u.ship > 0) && !(u.pack > 0))
+    return std::numeric_limits<double>::infinity();
+  const auto& t = world.settings.settings.transport;
+  double total = 0;
+  total += u.boat * t.boat.capacity_jin;
+  total += u.cart * t.cart.capacity_jin;
+  total += u.ship * t.ship.capacity_jin;
+  total += u.pack * t.pack.capacity_jin;
+  return total;
 }
 
 std::optional<ConvoyLoad> convoy_load(const state::State& state, ids::HouseIx house,
@@ -238,6 +302,26 @@ Wealth wealth_with_assets(const world::World& world, const state::State& state,
   total += trade_credit::worth(state, party);
   const std::int64_t owed = trade_credit::shop::owed(state, party);
   return Wealth{owed, total - static_cast<double>(owed)};
+}
+
+Wealth wealth(const world::World& world, const state::State& state, ids::HouseIx house) {
+  auto at_base = [&](ids::Good good, ids::Qty qty) {
+    if (good.i() >= world.goods.size()) fatal("a good beyond the world's goods");
+    return static_cast<double>(qty) / static_cast<double>(ids::kUnit) *
+           world.goods[good.i()].base_price;
+  };
+  double in_shops = 0;
+  for (const auto& [good, qty] : shops::house_stock(state, house)) in_shops += at_base(good, qty);
+  double in_hand = 0;
+  for (const auto& [key, scale] : state.handling.scales) {
+    if (key.first != house) continue;
+    for (const handling::Work& work : scale)
+      for (const handling::Goods& line : work.goods) in_hand += at_base(line.good, line.qty);
+  }
+  for (const auto& [good, qty] : people::oversight::custody_of(state, house))
+    in_hand += at_base(good, qty);
+  return wealth_with_assets(world, state, house,
+                            {assets_at_base(world, state, house), in_shops, in_hand});
 }
 
 std::vector<ids::Qty>& open_warehouse(const world::World& world, state::State& state,

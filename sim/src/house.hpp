@@ -42,6 +42,19 @@ void on_pay(state::State& state, ids::HouseIx house, std::optional<ids::Holder> 
 // Appends (today, text) to the house's message log, which keeps the latest 200.
 void message(state::State& state, ids::HouseIx house, std::string text);
 
+// Appends the places the house knows to `out`: its seat, its branches' markets, its
+// warehouses' markets (ascending) and the markets of its standing convoys; duplicates stay.
+void points(const state::State& state, ids::HouseIx house, std::vector<ids::Mkt>& out);
+// Whether the house is at the market: its seat, a branch, a warehouse or a standing convoy.
+bool present(const state::State& state, ids::HouseIx house, ids::Mkt market);
+// What the house's warehouse at the market holds of the good; 0 without a warehouse.
+ids::Qty stored(const state::State& state, ids::HouseIx house, ids::Mkt market, ids::Good good);
+// Frees the convoy or branch the kin member led, before he is given another post; his own
+// post is left as it is.
+void release(House& house, std::uint32_t man);
+// What the convoy carries, in jin; infinite when it has no transport units.
+double capacity(const world::World& world, const Convoy& convoy);
+
 // Where a convoy stands and what it carries (millionths by good).
 struct ConvoyLoad {
   ids::Mkt market;
@@ -83,6 +96,10 @@ struct Wealth {
 // The house's wealth in the base money with three asset figures of the caller's.
 Wealth wealth_with_assets(const world::World& world, const state::State& state,
                           ids::HouseIx house, const std::array<double, 3>& assets);
+
+// The house's wealth in the base money, with its goods in shops and in hand valued at base
+// prices.
+Wealth wealth(const world::World& world, const state::State& state, ids::HouseIx house);
 
 // The house's stock list at the market, made empty when it has no warehouse there.
 std::vector<ids::Qty>& open_warehouse(const world::World& world, state::State& state,

@@ -2,6 +2,7 @@
 // A house's books: its ledger by book purpose and its trade books.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct RouteLine;
 
 // The book purpose of payments moved between a house and what it has aboard.
 inline constexpr std::size_t kTransfers = 29;
+
+// The key of a book purpose, e.g. "statePay"; the 34 purposes keep a fixed order.
+std::string_view purpose_key(std::size_t purpose);
+// The purpose of that key, or none.
+std::optional<std::size_t> purpose_named(std::string_view key);
+// The purpose under which a payment of that kind is booked.
+std::size_t purpose_of_kind(ledger::Kind kind);
 
 // Books an amount under a purpose, in the month's and the day's columns.
 void record_key(House& house, std::int32_t day, std::size_t purpose, std::int64_t amount,

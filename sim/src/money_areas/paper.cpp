@@ -11,6 +11,7 @@
 #include "core/numtext.hpp"
 #include "derived.hpp"
 #include "js.hpp"
+#include "house.hpp"
 #include "ledger.hpp"
 #include "money_areas.hpp"
 #include "money_areas/arith.hpp"
@@ -361,8 +362,9 @@ std::vector<std::string> revalue(const world::World& world, const MoneyCfg& cfg,
 }
 
 void tell(state::State& state, std::string_view text) {
-  (void)state;
-  (void)text;
+  for (std::size_t i = 0; i < state.houses.size(); ++i)
+    if (!state.houses.list[i].ended)
+      house::message(state, ids::HouseIx{static_cast<std::uint16_t>(i)}, std::string(text));
 }
 
 Status paper_buy(const world::World& world, const MoneyCfg& cfg, state::State& state,

@@ -52,7 +52,7 @@ std::vector<std::string> revalue(const world::World& world, const MoneyCfg& cfg,
                                  state::State& state, PayCtx& ctx, ids::Area area,
                                  double value);
 
-// Tells every standing house; the houses keep no message log yet, so nobody hears it.
+// Appends the text to the message log of every house that still stands, in house order.
 void tell(state::State& state, std::string_view text);
 
 // The state buys notes back from the public at face, `amount` in era units of the area.

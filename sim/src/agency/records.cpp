@@ -1,0 +1,7 @@
+#include "agency/records.hpp"
+
+namespace sim::agency {
+
+bool has_record(const state::State&, ids::HouseIx) { return false; }
+
+}  // namespace sim::agency

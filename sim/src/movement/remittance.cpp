@@ -1,0 +1,7 @@
+#include "movement/remittance.hpp"
+
+namespace sim::movement {
+
+double remittance_share(const world::World&) { return 0.0; }
+
+}  // namespace sim::movement
