@@ -34,7 +34,7 @@ namespace {
 
 // No cell trades this many units at once; it keeps a sale that nothing else limits (no
 // wanted count, no price floor, buyers whose cash covers the curve's whole finite area)
-// within a count of millionths that the stock can still add.
+// within a count of millionths that the stock can still take.
 constexpr double kMostSaleUnits = 1e12;
 
 // A province or county market, where a house may sell through a host.
@@ -107,9 +107,18 @@ SaleQuote Sale::quote(const world::World& world, const state::State& state,
   double q = stop_stock - stock;
   if (!std::isnan(wanted)) q = detail::min_nan(q, wanted);
   if (std::isnan(q) || q <= 1e-9) return {};
-  q = std::fmin(q, kMostSaleUnits);
   const trade_credit::Landing landing =
       trade_credit::landing_terms(world, state, derived, market, good);
+  if (std::isinf(q)) {
+    // Nothing but the buyers' cash bounds this sale, and halving an endless stretch finds
+    // nothing: start from the units the cash buys at the parcel's full value.
+    const double reach =
+        c.area_inv(c.area(stock) + static_cast<double>(landing.cash) * landing.g /
+                                       (base * factor)) -
+        stock;
+    if (reach >= 0) q = reach;
+  }
+  q = std::fmin(q, kMostSaleUnits);
   const auto net_at = [&](double u) {
     return c.factor(stock + u) * base * factor * (1 - t) / (2 * landing.k * u + landing.g);
   };
