@@ -140,6 +140,9 @@ TEST(TradeOrder, Table) {
        "convoy not at the market", {}},
       // ---- convoy purchases ----
       {"convoy full", buy(kFull, Mkt{0}, Good{0}, 1, 50), {}, false, "the convoy is full", {}},
+      {"convoy purchase without cash", buy(kLed, Mkt{0}, Good{0}, 1, 50),
+       [](Ground& g, sim::orders::Order&) { g.s.holders.coin[g.house().holder.i()] = 0; }, false,
+       "no cash", {}},
       {"convoy purchase above its ceiling", buy(kLed, Mkt{0}, Good{0}, 5, 1e-9), {}, false,
        kNoneBought, {}},
       {"convoy purchase", buy(kLed, Mkt{0}, Good{0}, 5, 100), {}, false, std::nullopt,
