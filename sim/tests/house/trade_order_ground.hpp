@@ -38,7 +38,6 @@ inline world::World ground_world() {
   w.curve_exponents = {2.5, 2.5, 1 / 0.7, 1.0};
   w.market_names = {"Anle", "Baiyun", "Cuiping"};
   w.sea_ports = {true, false, false};
-  w.all_markets = 3;
   return w;
 }
 
