@@ -12,6 +12,7 @@ inline world::World least_world() {
   world::World w;
   w.area_of_market = {ids::Area{0}, ids::Area{0}, ids::Area{1}};
   w.market_count = 2;
+  w.all_markets = 3;
   w.class_count = 3;
   w.extra_areas = 1;
   w.holder_layout = holders::HolderLayout::make(2, 1, 3, 2);

@@ -1,5 +1,6 @@
 #include "handling/outside.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "house_rec.hpp"
@@ -10,19 +11,34 @@ namespace sim::handling {
 
 namespace {
 
-// Until the houses, orders and parties are built the game has no convoys, warehouses,
-// parked convoy orders, contracts, labour rows or trading parties.
+house::Convoy* find_convoy(state::State& state, ids::HouseIx house, std::uint32_t id) {
+  house::House* h = state.houses.find(house);
+  if (h == nullptr) return nullptr;
+  for (house::Convoy& c : h->convoys)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+// The houses' convoys and warehouses take and give their goods here; until the orders and
+// parties are built the game has no parked convoy orders, contracts, labour rows or trading
+// parties.
 class Game final : public Outside {
  public:
-  // The houses' convoys are kept: the house's orders hand goods to them through handling.
   std::optional<ConvoyAt> convoy(const state::State& state, ids::HouseIx house,
                                  std::uint32_t id) const override {
     const house::House* h = state.houses.find(house);
-    if (!h) return std::nullopt;
+    if (h == nullptr) return std::nullopt;
     for (const house::Convoy& c : h->convoys) {
       if (c.id != id) continue;
-      return ConvoyAt{c.id, c.at, !c.travel, {c.units.boat, c.units.cart, c.units.ship, c.units.pack},
-                      c.handling_unit.value_or(std::uint8_t{4}), c.leader.has_value()};
+      ConvoyAt at;
+      at.id = c.id;
+      at.market = c.at;
+      at.standing = !c.travel;
+      at.units = {c.units.boat, c.units.cart, c.units.ship, c.units.pack};
+      at.kind = c.handling_unit.value_or(4);
+      at.led = c.leader && std::any_of(h->kin.begin(), h->kin.end(),
+                                       [&](const house::kin::Kin& k) { return k.id == *c.leader; });
+      return at;
     }
     return std::nullopt;
   }
@@ -30,11 +46,27 @@ class Game final : public Outside {
   bool stores_pending(const state::State&, ids::HouseIx, std::uint32_t, ids::Mkt) const override {
     return false;
   }
-  bool put_convoy(state::State&, ids::HouseIx, std::uint32_t, const Goods&) const override {
-    return false;
+  bool put_convoy(state::State& state, ids::HouseIx house, std::uint32_t id,
+                  const Goods& line) const override {
+    house::Convoy* c = find_convoy(state, house, id);
+    if (c == nullptr) return false;
+    const std::size_t g = line.good.i();
+    if (c->cargo.size() <= g) c->cargo.resize(g + 1, 0);
+    if (c->cost_basis.size() <= g) c->cost_basis.resize(g + 1, 0);
+    c->cargo[g] += line.qty;
+    c->cost_basis[g] += line.cost;
+    return true;
   }
-  bool put_warehouse(state::State&, ids::HouseIx, ids::Mkt, const Goods&) const override {
-    return false;
+  bool put_warehouse(state::State& state, ids::HouseIx house, ids::Mkt market,
+                     const Goods& line) const override {
+    house::House* h = state.houses.find(house);
+    if (h == nullptr) return false;
+    auto w = h->warehouses.find(market);
+    if (w == h->warehouses.end()) return false;
+    const std::size_t g = line.good.i();
+    if (w->second.size() <= g) w->second.resize(g + 1, 0);
+    w->second[g] += line.qty;
+    return true;
   }
   bool park(state::State&, ids::HouseIx, std::uint32_t, const orders::Order&) const override {
     return false;
