@@ -79,7 +79,12 @@ std::optional<std::string> common_refusal(const world::World& world, const state
                                           const sim::orders::Order& order, const steps::Ctx& ctx) {
   const TradeAsk& ask = ctx.ask;
   if (ask.good.i() >= world.goods.size()) return fmt::format("no good {}", ask.good.i());
-  if (ask.market.i() >= world.first_county() + world.county_count) return "no such market";
+  // A market the state's grid does not hold yet (the grid is opened apart from the world)
+  // has no stock to trade: refused, never read out of range.
+  if (ask.market.i() >= world.first_county() + world.county_count ||
+      ask.market.i() >= state.markets.markets() ||
+      state.markets.stock.size() < state.markets.markets() * world.goods.size())
+    return "no such market";
   if (!(ask.qty > 0)) return "quantity must be positive";
   if (order.official_goods) {
     if (!ask.sell || order.bad_goods || !realm_market(world, ask.market) || ctx.resident)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "derived.hpp"
+#include "market_rec.hpp"
 #include "orders.hpp"
 #include "orders/door.hpp"
 #include "orders/kind_rec.hpp"
@@ -92,6 +93,9 @@ struct Game {
   const HouseIx h{0};
 
   Game() {
+    // An empty grid: a trade that passes the door is tried by the house and buys nothing.
+    state.markets = sim::market::Markets::make(world.all_markets, world.goods.size());
+    derived = sim::derived::Derived::rebuild(world, state);
     sim::house::House house;
     house.id = "player";
     house.is_player = true;
@@ -156,14 +160,14 @@ TEST_F(Door, ChecksRunInTheirOrderAndTheFirstThatAppliesDecides) {
       {"nothing in handling", nullptr, end_lease, "endLease: not available yet"},
       {"laden trade of an empty convoy", nullptr, laden, "no goods bought for this trip"},
       {"laden trade of a convoy with goods", [](Game& d) { d.house().convoys[0].cargo[0] = 5; },
-       laden, "buy: not available yet"},
+       laden, "nothing bought: price above the limit, no stock, or no cash"},
       {"laden trade with goods coming in", [](Game& d) { d.busy(sim::handling::Convoy{kConvoy}); },
-       laden, "buy: not available yet"},
+       laden, "nothing bought: price above the limit, no stock, or no cash"},
       {"the player's trade of an empty convoy", nullptr,
        order_of(buy_into_convoy(), By::Player, System::Trade, std::string("ladenTrade")),
-       "buy: not available yet"},
+       "nothing bought: price above the limit, no stock, or no cash"},
       {"the automation's other trade of an empty convoy", nullptr,
-       order_of(buy_into_convoy(), By::Auto, System::Trade), "buy: not available yet"},
+       order_of(buy_into_convoy(), By::Auto, System::Trade), "nothing bought: price above the limit, no stock, or no cash"},
       {"the automation opens a shop", nullptr, order_of(k::OpenShop{kThere}, By::Auto),
        "shopkeeping needs Trade in hand at the single town price"},
       {"the automation stocks a shop", nullptr,
@@ -186,6 +190,16 @@ TEST_F(Door, ChecksRunInTheirOrderAndTheFirstThatAppliesDecides) {
         c.past_the_houses ? HouseIx{static_cast<std::uint16_t>(d.state.houses.size())} : d.h;
     EXPECT_EQ(said(d.run(c.order, at)), c.expected) << c.name;
   }
+}
+
+// A game whose market grid is not open yet holds no market to trade at: the house refuses
+// instead of reading the grid out of range.
+TEST(DoorGrid, ATradeWhereTheGridHoldsNoMarketIsRefused) {
+  Game d;
+  d.state.markets = sim::market::Markets{};
+  d.derived = sim::derived::Derived::rebuild(d.world, d.state);
+  d.house().convoys[0].cargo[0] = 5;
+  EXPECT_EQ(said(d.run(order_of(buy_into_convoy()))), "no such market");
 }
 
 TEST_F(Door, AnOrderMadeToWaitIsKeptForTheEndOfHandling) {
