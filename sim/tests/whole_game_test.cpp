@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/object.hpp>
+
 #include "day.hpp"
 #include "day/carry.hpp"
 #include "derived.hpp"
@@ -16,6 +18,12 @@
 #include "money_areas.hpp"
 #include "era.hpp"
 #include "era/bundle.hpp"
+#include "house/open.hpp"
+#include "house_rec.hpp"
+#include "market_rec.hpp"
+#include "orders.hpp"
+#include "orders/kind_rec.hpp"
+#include "orders_rec.hpp"
 #include "save.hpp"
 #include "state.hpp"
 #include "state/open.hpp"
@@ -162,6 +170,87 @@ TEST(WholeGame, SavesAtTheTurnAndInTheDayGoOnAlike) {
   run_ticks(*carried, 3 * 12);
   EXPECT_EQ(carried->state.day, game.state.day);
   EXPECT_EQ(save(*carried), save(game)) << "loaded in the day, three days on";
+}
+
+// ---- the player's trade in a whole game ----
+
+// The answer of an order as one text: "done: {detail}", its refusal, or "error: {}".
+std::string said(const sim::Result<sim::orders::Outcome>& r) {
+  if (!r) return "error: " + r.error().message;
+  if (const auto* x = std::get_if<sim::orders::Refused>(&*r)) return x->reason;
+  return "done: " + std::get<sim::orders::Done>(*r).detail.value_or("");
+}
+
+std::string act(Game& game, sim::orders::Kind kind) {
+  sim::orders::Order order;
+  order.kind = std::move(kind);
+  order.by = sim::orders::By::Player;
+  boost::json::object moved;
+  return said(sim::orders::act(sample_world(), game.state, game.derived, sim::ids::HouseIx{0},
+                               order, moved));
+}
+
+// A seated game whose seat's first good is stocked. The markets' own opening does not fill
+// the grid yet, so the game is given one: every cell empty but that one.
+Game seated_game(std::uint64_t threads) {
+  const sim::world::World& world = sample_world();
+  sim::house::open::Opening opening;
+  opening.seat = sim::ids::Mkt{0};
+  auto opened = sim::state::open_mission(world, 4411, opening, std::nullopt);
+  if (!opened) {
+    ADD_FAILURE() << opened.error().message;
+    return {};
+  }
+  Game game{std::move(*opened), {}};
+  game.state.markets = sim::market::Markets::make(world.all_markets, world.goods.size());
+  const std::size_t cell = game.state.markets.cell(sim::ids::Mkt{0}, sim::ids::Good{0});
+  game.state.markets.stock[cell] = 400 * sim::ids::kUnit;
+  game.state.markets.usual[cell] = 40;
+  game.state.markets.demand[cell] = 40;
+  game.derived = sim::derived::Derived::rebuild(world, game.state);
+  game.derived.threads = threads;
+  return game;
+}
+
+// The player buys at the seat, waits a day while the goods are handled aboard, and sells
+// them again; a save taken between is loaded and run beside the first game.
+std::vector<std::uint8_t> trade_and_wait(std::uint64_t threads) {
+  Game game = seated_game(threads);
+  if (game.state.houses.list.empty()) {
+    ADD_FAILURE() << "no house opened";
+    return {};
+  }
+  const sim::house::Convoy& convoy = game.state.houses.list[0].convoys.at(0);
+  const std::uint32_t id = convoy.id;
+  namespace k = sim::orders::kind;
+  const std::string bought = act(game, k::Buy{sim::orders::TradeTarget::Convoy, id,
+                                              sim::ids::Mkt{0}, sim::ids::Good{0}, 5, 1e9});
+  EXPECT_EQ(bought.rfind("done: bought 5.0 for ", 0), 0U) << bought;
+  run_ticks(game, 6);
+  const std::vector<std::uint8_t> bytes = save(game);
+  std::optional<Game> again = reloaded(bytes, threads);
+  if (!again) return {};
+  EXPECT_EQ(save(*again), bytes) << "loading changes nothing";
+  run_ticks(game, 12);
+  run_ticks(*again, 12);
+  EXPECT_GT(game.state.houses.list[0].convoys.at(0).cargo.at(0), 0) << "the goods came aboard";
+  for (Game* g : {&game, &*again}) {
+    const std::string sold = act(*g, k::Sell{sim::orders::TradeTarget::Convoy, id,
+                                             sim::ids::Mkt{0}, sim::ids::Good{0}, 5, 0, false});
+    EXPECT_EQ(sold.rfind("done: sold ", 0), 0U) << sold;
+  }
+  run_ticks(game, 12);
+  run_ticks(*again, 12);
+  const std::vector<std::uint8_t> after = save(game);
+  EXPECT_EQ(save(*again), after) << threads << " threads";
+  return after;
+}
+
+TEST(WholeGame, ThePlayersTradeGoesOnAlikeThroughASaveForAnyThreadCount) {
+  const std::vector<std::uint8_t> one = trade_and_wait(1);
+  ASSERT_FALSE(one.empty());
+  const std::vector<std::uint8_t> four = trade_and_wait(4);
+  EXPECT_EQ(four, one);
 }
 
 }  // namespace t_whole_game
