@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -467,6 +468,55 @@ TEST_F(Queue, ASalePoolFinishesEachSellerWithItsPaymentInPoolOrder) {
   EXPECT_EQ(door.log->fills[2].second->payment, each);
   EXPECT_EQ(applied(), (std::vector<std::string>{"a3", "bo1", "b2"}));
   EXPECT_EQ(day.gone, (std::vector<std::uint8_t>{1, 1, 1}));
+}
+
+// Through the real door: the automation of two houses buys salt into their convoys at one
+// market and the two are filled at one day price; a third house buying alone is not pooled.
+TEST_F(Queue, TwoHousesBuyingThroughTheHousesOwnOrdersShareOneDayPrice) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    sim::house::House& h = state.houses.list[i];
+    sim::house::Convoy convoy;
+    convoy.id = static_cast<std::uint32_t>(100 + i);
+    convoy.at = i < 2 ? kMarket : Mkt{0};
+    convoy.cargo.assign(world.goods.size(), 0);
+    convoy.cost_basis.assign(world.goods.size(), 0);
+    h.convoys.push_back(std::move(convoy));
+    state.holders.coin[h.holder.v] = 1'000'000;
+  }
+  // The lone buyer's market holds salt too.
+  state.markets.stock[state.markets.cell(Mkt{0}, kSalt)] = sim::ids::qty(50);
+  derived = sim::derived::Derived::rebuild(world, state);
+  auto convoy_buy = [](std::uint32_t convoy, Mkt at) {
+    return sim::orders::Kind{
+        k::Buy{sim::orders::TradeTarget::Convoy, convoy, at, kSalt, 4, 1e6}};
+  };
+  state.commands = {
+      command(1, 0, convoy_buy(100, kMarket), By::Auto, "bo"),
+      command(2, 1, convoy_buy(101, kMarket), By::Auto, "b"),
+      command(3, 2, convoy_buy(102, Mkt{0}), By::Auto, "a"),
+  };
+  const std::int64_t before[2] = {
+      state.holders.coin[state.houses.list[0].holder.v],
+      state.holders.coin[state.houses.list[1].holder.v]};
+  auto r = sim::orders::apply_commands(world, state, derived);
+  ASSERT_TRUE(r) << r.error().message;
+  ASSERT_EQ(derived.applied.size(), 3U);
+  std::map<std::string, std::string> said;
+  for (const auto& a : derived.applied) {
+    const auto* done = std::get_if<sim::orders::Done>(&a.outcome);
+    said[a.order.note.value_or("?")] = done ? done->detail.value_or("") : "refused";
+  }
+  for (const char* name : {"bo", "b", "a"})
+    EXPECT_EQ(said[name].rfind("bought 4.0 for ", 0), 0U) << name << ": " << said[name];
+  // One price for the pool: the same units cost the two houses the same, but for the wen
+  // that sharing the pool's cost in whole wen leaves to one of them. Bought one after the
+  // other, the second would pay several wen more, at the price the first left.
+  const std::int64_t paid0 = before[0] - state.holders.coin[state.houses.list[0].holder.v];
+  const std::int64_t paid1 = before[1] - state.holders.coin[state.houses.list[1].holder.v];
+  EXPECT_GT(paid0, 0);
+  EXPECT_LE(std::max(paid0, paid1) - std::min(paid0, paid1), 1);
+  EXPECT_EQ(said["bo"].substr(std::string("bought 4.0 for ").size()),
+            std::to_string(paid0));
 }
 
 }  // namespace t_orders_queued
