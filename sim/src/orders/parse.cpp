@@ -253,19 +253,36 @@ std::optional<double> share_of(std::optional<double> x) {
 }
 
 // The buys or sells of one stop: good name to {qty, price}, in the object's order.
+// A stop's purchases or sales: an object keyed by good, or a list of lines that name their
+// good. Anything else is refused: a route read as trading nothing would run empty.
 Result<std::vector<StopLine>> trades(const world::World& world, const bj::object& stop,
                                      std::string_view key, std::string_view price_key) {
   std::vector<StopLine> out;
   const bj::value* v = stop.if_contains(key);
-  if (!v || !v->is_object()) return out;
+  if (!v || v->is_null()) return out;
   const Ctx c{"stop trade"};
-  out.reserve(v->get_object().size());
-  for (const auto& kv : v->get_object()) {
-    SIM_TRY(const bj::object* line, object(kv.value(), Name{c}));
+  auto line_of = [&](std::string_view good, const bj::object& line) -> Result<StopLine> {
     StopLine l;
-    SIM_TRY(l.good, good_named(world, std::string_view(kv.key().data(), kv.key().size())));
-    SIM_TRY(l.qty, n(*line, c, "qty"));
-    SIM_TRY(l.price, n(*line, c, price_key));
+    SIM_TRY(l.good, good_named(world, good));
+    SIM_TRY(l.qty, n(line, c, "qty"));
+    SIM_TRY(l.price, n(line, c, price_key));
+    return l;
+  };
+  if (v->is_object()) {
+    out.reserve(v->get_object().size());
+    for (const auto& kv : v->get_object()) {
+      SIM_TRY(const bj::object* line, object(kv.value(), Name{c}));
+      SIM_TRY(StopLine l, line_of(std::string_view(kv.key().data(), kv.key().size()), *line));
+      out.push_back(l);
+    }
+    return out;
+  }
+  if (!v->is_array()) return err("stop.{}: neither an object of goods nor a list", key);
+  out.reserve(v->get_array().size());
+  for (const bj::value& e : v->get_array()) {
+    SIM_TRY(const bj::object* line, object(e, Name{c}));
+    SIM_TRY(std::string_view good, text(*line, c, "good"));
+    SIM_TRY(StopLine l, line_of(good, *line));
     out.push_back(l);
   }
   return out;

@@ -434,6 +434,15 @@ std::vector<Case> rules() {
       {R"({"type":"setPriorities","priorities":[]})", "error: priorities: not an object"},
       // Standing routes.
       {R"({"type":"setStanding","convoy":"c1","route":{"stops":[{"market":1,"buy":3}]}})",
+       "error: stop.buy: neither an object of goods nor a list"},
+      {R"({"type":"setStanding","convoy":"c1","route":{"stops":[{"market":1,"sell":"rice"}]}})",
+       "error: stop.sell: neither an object of goods nor a list"},
+      // The list form names each line's good, and reads as the object form does.
+      {R"({"type":"setStanding","convoy":"c1","route":{"stops":[{"market":1,"buy":[{"good":"rice","qty":2,"maxPrice":3}],"sell":[{"good":"wheat","qty":4,"minPrice":5}]}]}})",
+       R"({"SetStanding":{"convoy":1,"route":{"stops":[{"market":1,"buy":[{"good":$rice,"qty":2.0,"price":3.0}],"sell":[{"good":$wheat,"qty":4.0,"price":5.0}]}],"looped":false}}})"},
+      {R"({"type":"setStanding","convoy":"c1","route":{"stops":[{"market":1,"buy":[{"qty":2,"maxPrice":3}]}]}})",
+       "error: stop trade: no good"},
+      {R"({"type":"setStanding","convoy":"c1","route":{"stops":[{"market":1,"buy":null}]}})",
        R"({"SetStanding":{"convoy":1,"route":{"stops":[{"market":1,"buy":[],"sell":[]}],"looped":false}}})"},
       {R"({"type":"setStanding","convoy":"c1","route":{"stops":[{"market":1,"buy":{"rice":4}}]}})",
        "error: stop trade: not an object"},
