@@ -44,12 +44,21 @@ bool finance_record(const std::string& text) {
          std::end(kFinanceRecords);
 }
 
-// round(size in jian × the building cost per jian)
-double building_cost(const world::World& world, double jian) {
-  return static_cast<double>(js::round_wen(jian * world.settings.debts.buildings.jian_cost));
-}
-
 }  // namespace
+
+double building_value(const world::World& world, sim::orders::Building building) {
+  using sim::orders::Building;
+  const auto& sizes = world.settings.debts.buildings;
+  double jian = 0;
+  switch (building) {
+    case Building::Warehouse: jian = world.settings.house_orders.warehouse_jian; break;
+    case Building::Workshop: jian = sizes.workshop_jian; break;
+    case Building::Branch:
+    case Building::LeasedBranch: jian = sizes.branch_jian; break;
+    case Building::Pawnshop: return 0;
+  }
+  return static_cast<double>(js::round_wen(jian * sizes.jian_cost));
+}
 
 void on_pay(state::State& state, ids::HouseIx house, std::optional<ids::Holder> other,
             ledger::Kind kind, std::int64_t amount, Direction direction) {
@@ -264,15 +273,15 @@ double assets_at_base(const world::World& world, const state::State& state, ids:
   for (const auto& [market, stock] : h.warehouses) {
     total += goods_value(stock);
     if (warehouse_deed(state, house, market))
-      total += building_cost(world, world.settings.firm.lease.jian);
+      total += building_value(world, sim::orders::Building::Warehouse);
   }
   const double branches = static_cast<double>(
       std::count_if(h.branches.begin(), h.branches.end(),
                     [&](const Branch& b) { return branch_deed(state, house, b.market); }));
-  total += branches * building_cost(world, world.settings.debts.buildings.branch_jian);
+  total += branches * building_value(world, sim::orders::Building::Branch);
   double levels = 0;
   for (const Workshop& w : h.workshops) levels += w.level;
-  total += levels * building_cost(world, world.settings.debts.buildings.workshop_jian);
+  total += levels * building_value(world, sim::orders::Building::Workshop);
   return total;
 }
 

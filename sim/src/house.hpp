@@ -26,6 +26,7 @@ enum class Kind : std::uint8_t;
 namespace sim::orders {
 struct Units;
 enum class System : std::uint8_t;
+enum class Building : std::uint8_t;
 }  // namespace sim::orders
 namespace sim::house {
 
@@ -85,6 +86,10 @@ std::uint8_t convoy_mask(const Convoy& convoy);
 // The houses' month start.
 Status month_start(const world::World& world, state::State& state, derived::Derived& derived);
 
+// What a building costs to build and is worth standing, whole wen: its size in jian times
+// the cost of a jian. The one figure for both, so that building never changes a house's
+// worth but by what it paid. A pawnshop is the pawn module's: 0 here.
+double building_value(const world::World& world, sim::orders::Building building);
 // What the house's goods, transport and buildings are worth in the base money.
 double assets_at_base(const world::World& world, const state::State& state, ids::HouseIx house);
 

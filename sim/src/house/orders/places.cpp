@@ -98,10 +98,7 @@ Result<Outcome> build(const world::World& world, state::State& state, derived::D
     return done_quietly();
   }
   if (building == Building::Pawnshop) return fail("no such building pawnshop");
-  const double jian = building == Building::Warehouse  ? world.settings.house_orders.warehouse_jian
-                      : building == Building::Workshop ? sizes.workshop_jian
-                                                       : sizes.branch_jian;
-  const std::int64_t cost = js::round_wen(sizes.jian_cost * jian);
+  const auto cost = static_cast<std::int64_t>(building_value(world, building));
   const auto amount = static_cast<double>(cost);
   if (!payments::can_market(world, state, house, market, ledger::Kind::Building, amount))
     return needs(derived, cost);
