@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "../../tools/gen_era.hpp"
+#include "full_world.hpp"
 
 #include "day.hpp"
 #include "derived.hpp"
@@ -22,30 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<const sim::world::World> world_of(const fs::path& dir) {
-  auto text = sim::era::bundle_dir(dir);
-  if (!text) sim::fatal(text.error().message.c_str());
-  auto era = sim::era::Era::from_bundle(*text);
-  if (!era) sim::fatal(era.error().message.c_str());
-  auto world = sim::world::World::build(*era);
-  if (!world) sim::fatal(world.error().message.c_str());
-  return std::make_unique<const sim::world::World>(std::move(*world));
-}
-
 const sim::world::World& sample_world() {
-  static const auto world = world_of(fs::path(sim::testing::source_dir()) / "eras" / "sample");
+  static const auto world = sim::bench::world_of(fs::path(sim::testing::source_dir()) / "eras" / "sample");
   return *world;
 }
 
 const sim::world::World& full_world() {
-  static const auto world = [] {
-    const fs::path dir = fs::temp_directory_path() / fmt::format("vantamere_day_bench_{}", ::getpid());
-    auto sum = gen_era::write_era(dir, 1);
-    if (!sum) sim::fatal(sum.error().message.c_str());
-    auto w = world_of(dir);
-    fs::remove_all(dir);
-    return w;
-  }();
+  static const auto world = sim::bench::full_size_world("day");
   return *world;
 }
 

@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "../../tools/gen_era.hpp"
+#include "full_world.hpp"
 
 #include "derived.hpp"
 #include "era.hpp"
@@ -34,7 +34,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace q = sim::orders::queued;
 namespace k = sim::orders::kind;
 
@@ -43,20 +42,7 @@ constexpr std::uint16_t kMarkets = 8;
 constexpr std::uint16_t kGoods = 5;
 
 const sim::world::World& queue_world() {
-  static const auto world = [] {
-    const fs::path dir =
-        fs::temp_directory_path() / fmt::format("vantamere_queue_bench_{}", ::getpid());
-    auto sum = gen_era::write_era(dir, 1);
-    if (!sum) sim::fatal(sum.error().message.c_str());
-    auto text = sim::era::bundle_dir(dir);
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto w = sim::world::World::build(*era);
-    if (!w) sim::fatal(w.error().message.c_str());
-    fs::remove_all(dir);
-    return std::make_unique<const sim::world::World>(std::move(*w));
-  }();
+  static const auto world = sim::bench::full_size_world("queue");
   return *world;
 }
 

@@ -10,7 +10,7 @@
 #include <limits>
 #include <memory>
 
-#include "../../tools/gen_era.hpp"
+#include "full_world.hpp"
 #include "derived.hpp"
 #include "era.hpp"
 #include "era/bundle.hpp"
@@ -24,7 +24,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using sim::house::trade::Purchase;
 using sim::house::trade::Sale;
 
@@ -32,20 +31,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 const sim::world::World& full_world() {
-  static const auto world = [] {
-    const fs::path dir =
-        fs::temp_directory_path() / fmt::format("vantamere_trade_bench_{}", ::getpid());
-    auto sum = gen_era::write_era(dir, 1);
-    if (!sum) sim::fatal(sum.error().message.c_str());
-    auto text = sim::era::bundle_dir(dir);
-    if (!text) sim::fatal(text.error().message.c_str());
-    auto era = sim::era::Era::from_bundle(*text);
-    if (!era) sim::fatal(era.error().message.c_str());
-    auto w = sim::world::World::build(*era);
-    if (!w) sim::fatal(w.error().message.c_str());
-    fs::remove_all(dir);
-    return std::make_unique<const sim::world::World>(std::move(*w));
-  }();
+  static const auto world = sim::bench::full_size_world("trade");
   return *world;
 }
 

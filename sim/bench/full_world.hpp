@@ -1,0 +1,42 @@
+#pragma once
+// Worlds the benchmarks run on: one built from an era directory, and the full-size
+// synthetic era (300 provinces, 1,200 counties, 80 goods), written to a temporary
+// directory once per process.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "../../tools/gen_era.hpp"
+#include "core/result.hpp"
+#include "era.hpp"
+#include "era/bundle.hpp"
+#include "world.hpp"
+
+namespace sim::bench {
+
+inline std::unique_ptr<const world::World> world_of(const std::filesystem::path& dir) {
+  auto text = era::bundle_dir(dir);
+  if (!text) fatal(text.error().message.c_str());
+  auto built_era = era::Era::from_bundle(*text);
+  if (!built_era) fatal(built_era.error().message.c_str());
+  auto w = world::World::build(*built_era);
+  if (!w) fatal(w.error().message.c_str());
+  return std::make_unique<const world::World>(std::move(*w));
+}
+
+// `name` keeps the temporary directories of benchmarks run side by side apart.
+inline std::unique_ptr<const world::World> full_size_world(std::string_view name) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    fmt::format("vantamere_{}_bench_{}", name, ::getpid());
+  auto sum = gen_era::write_era(dir, 1);
+  if (!sum) fatal(sum.error().message.c_str());
+  auto w = world_of(dir);
+  std::filesystem::remove_all(dir);
+  return w;
+}
+
+}  // namespace sim::bench
