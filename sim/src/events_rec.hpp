@@ -1,12 +1,16 @@
 #pragma once
-// Saved records of this module. Each is an empty seam until the module itself is
-// built; the state holds it in its place so that the save layout stays in order.
+// Saved records of the events. The contracts are kept; the rest is an empty seam until
+// the module itself is built, held in its place so that the save layout stays in order.
+#include <vector>
+
+#include "events/contract_rec.hpp"
 #include "save/codec.hpp"
 
 namespace sim::events {
 
 struct Events {
-  SIM_NO_FIELDS()
+  std::vector<Contract> contracts;  // in the order made
+  SIM_FIELDS(contracts)
   bool operator==(const Events&) const = default;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// The simulation's tuning constants: one record of 27 blocks, fixed in code. Nothing
+// The simulation's tuning constants: one record of 29 blocks, fixed in code. Nothing
 // read from outside changes them; the only written form is JSON.
 #include "settings/agency.hpp"
+#include "settings/connections.hpp"
 #include "settings/engine.hpp"
 #include "settings/firm.hpp"
 #include "settings/house_orders.hpp"
@@ -46,6 +47,8 @@ struct Settings {
   LabourSettings labour;
   QuestSettings quests;
   HouseOrderSettings house_orders;
+  ConnectionSettings connections;
+  RequestSettings requests;
 
   // Every block at its defaults.
   static Settings defaults();
@@ -82,6 +85,8 @@ struct Settings {
     v("LABOUR", labour);
     v("QUESTS", quests);
     v("HOUSE_ORDERS", house_orders);
+    v("CONNECTIONS", connections);
+    v("REQUESTS", requests);
   }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Requests for goods served by a house's sales. No house request is kept yet.
+// Requests in a dearth served by a house's sales.
 #include "ids.hpp"
 
 namespace sim::world {

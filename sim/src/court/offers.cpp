@@ -1,0 +1,18 @@
+#include "court/offers.hpp"
+
+namespace sim::court {
+
+std::optional<PurchasePlan> purchase_plan(const world::World&) { return std::nullopt; }
+
+std::vector<Offer> open_offers(const state::State&) { return {}; }
+
+std::vector<Grant> grants(const state::State&) { return {}; }
+
+void post_offer(state::State&, const Offer&) {}
+
+Result<Accepted> accept(const world::World&, state::State&, derived::Derived&, ids::HouseIx,
+                        std::uint32_t, std::optional<double>) {
+  return Accepted{};
+}
+
+}  // namespace sim::court

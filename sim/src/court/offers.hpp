@@ -1,0 +1,70 @@
+#pragma once
+// The court's purchases as others read them: its open offers, the grants of an offer to a
+// house, and the plan of its requests. The court posts no purchases yet: no plan, no
+// offers, no grants, and an acceptance is not for the court to take.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/result.hpp"
+#include "ids.hpp"
+
+namespace sim::world {
+struct World;
+}
+namespace sim::state {
+struct State;
+}
+namespace sim::derived {
+struct Derived;
+}
+
+namespace sim::court {
+
+struct Offer {
+  double quantity = 0;
+  double price = 0;
+  std::uint32_t id = 0;
+  std::int32_t due = 0;
+  std::int32_t day = 0;  // posted
+  ids::Good good;
+  ids::Mkt market;
+  std::uint8_t kind = 0;    // chooses the plan's lead figure
+  std::uint8_t escort = 0;
+  bool unheld = false;      // no connection holds it
+};
+
+// An offer granted to a house until a day.
+struct Grant {
+  std::uint32_t offer = 0;
+  std::int32_t until = 0;
+  ids::HouseIx house;
+};
+
+// The figures of the court's purchase requests.
+struct PurchasePlan {
+  double request_days = 0;
+  std::array<double, 2> lead{};  // by the offer's kind flag
+  double base = 0;               // of a request's parcel
+  double top = 0;
+  double price_factor = 0;
+  ids::Good good;
+};
+
+std::optional<PurchasePlan> purchase_plan(const world::World& world);
+// In the court's list order; an offer leaves the list when it is taken.
+std::vector<Offer> open_offers(const state::State& state);
+std::vector<Grant> grants(const state::State& state);
+// Appends an offer to the court's list.
+void post_offer(state::State& state, const Offer& offer);
+
+// The answer of the court to a house's acceptance of an offer (whole, or the quantity).
+struct Accepted {
+  bool done = false;  // else refused, nothing changed
+  bool court = false;  // the court took the order at all
+};
+Result<Accepted> accept(const world::World& world, state::State& state, derived::Derived& derived,
+                        ids::HouseIx house, std::uint32_t offer, std::optional<double> quantity);
+
+}  // namespace sim::court
