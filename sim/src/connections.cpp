@@ -278,7 +278,6 @@ std::optional<household::Home> given(const world::World& world, const state::Sta
     candidates.push_back({great(h), party_union(town_footing(world, state, h, town))});
   }
   for (const auto& m : merchants::at_home(state, town)) {
-    if (!m.alive) continue;
     double u = 0;
     for (std::uint8_t p = 0; p < 3; ++p)
       u = reckon::join(u, people::post::merchant_share_of(world, state, m.agent, p));

@@ -10,6 +10,7 @@
 #include "connections/reckon.hpp"
 #include "core/numtext.hpp"
 #include "court/offers.hpp"
+#include "court/order_exec.hpp"
 #include "derived.hpp"
 #include "house.hpp"
 #include "house/books.hpp"
@@ -21,6 +22,8 @@
 #include "merchants.hpp"
 #include "merchants/homes.hpp"
 #include "occasions/raise.hpp"
+#include "orders/kind_rec.hpp"
+#include "orders_rec.hpp"
 #include "people/favour/prefect.hpp"
 #include "people/persons.hpp"
 #include "people/post/merchant_ties.hpp"
@@ -125,8 +128,11 @@ bool shut_out(const world::World& world, const state::State& state, const court:
 Status merchant_answers(const world::World& world, state::State& state, derived::Derived& derived,
                         ids::Mkt m, ids::Good good) {
   const ids::Qty parcel = round_i64(lot(world, state, m, state.day) * 1'000'000.0);
+  const auto prefects = people::favour::prefect_home(world, state, m);
   for (const auto& merchant : merchants::at_home(state, m)) {
     if (!merchant.alive || merchant.cls != kGreatHouseClass) continue;
+    if (prefects && *prefects == household::Home{household::home::Merchant{merchant.agent}})
+      continue;
     const auto lines = people::post::merchant_lines_of(world, state, m, merchant.agent);
     if (lines.empty() || regard_of(lines) < kRegardAtLeast) continue;
     // The first merchant the prefect trusts decides the market, whether he sells or not.
@@ -386,10 +392,14 @@ Status effect(const world::World& world, state::State& state, derived::Derived& 
   if (!t) return {};
   if (t->of == Of::Purchase) {
     const std::uint32_t id = state.next_id;
-    SIM_TRY(court::Accepted done,
-            court::accept(world, state, derived, house, *t->offer,
-                          flags.capped ? std::optional<double>(t->quantity) : std::nullopt));
-    if (!done.done) return {};
+    orders::Order order;
+    if (flags.capped)
+      order.kind = orders::kind::AcceptContractPart{*t->offer, std::nullopt, t->quantity};
+    else
+      order.kind = orders::kind::AcceptContract{*t->offer, std::nullopt};
+    SIM_TRY(auto outcome, court::orders::execute(world, state, derived, house, order, false, false));
+    // A court that does not take the order leaves it undone, as a refusal does.
+    if (!outcome || !outcome->ok()) return {};
     for (auto& c : state.events.contracts) {
       if (c.house == house && c.id == id) {
         c.giver = key;

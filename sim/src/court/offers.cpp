@@ -10,9 +10,4 @@ std::vector<Grant> grants(const state::State&) { return {}; }
 
 void post_offer(state::State&, const Offer&) {}
 
-Result<Accepted> accept(const world::World&, state::State&, derived::Derived&, ids::HouseIx,
-                        std::uint32_t, std::optional<double>) {
-  return Accepted{};
-}
-
 }  // namespace sim::court

@@ -1,13 +1,12 @@
 #pragma once
 // The court's purchases as others read them: its open offers, the grants of an offer to a
 // house, and the plan of its requests. The court posts no purchases yet: no plan, no
-// offers, no grants, and an acceptance is not for the court to take.
+// offers and no grants.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "core/result.hpp"
 #include "ids.hpp"
 
 namespace sim::world {
@@ -15,9 +14,6 @@ struct World;
 }
 namespace sim::state {
 struct State;
-}
-namespace sim::derived {
-struct Derived;
 }
 
 namespace sim::court {
@@ -58,13 +54,5 @@ std::vector<Offer> open_offers(const state::State& state);
 std::vector<Grant> grants(const state::State& state);
 // Appends an offer to the court's list.
 void post_offer(state::State& state, const Offer& offer);
-
-// The answer of the court to a house's acceptance of an offer (whole, or the quantity).
-struct Accepted {
-  bool done = false;  // else refused, nothing changed
-  bool court = false;  // the court took the order at all
-};
-Result<Accepted> accept(const world::World& world, state::State& state, derived::Derived& derived,
-                        ids::HouseIx house, std::uint32_t offer, std::optional<double> quantity);
 
 }  // namespace sim::court
