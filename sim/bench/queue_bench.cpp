@@ -1,13 +1,9 @@
 // One day's queued commands on the full-size synthetic era: 100 houses whose automation
-// buys and sells a few goods at a handful of markets, so that most trades meet in pools of
-// several houses. The trades are prepared by a door of the benchmark's own that leaves each
-// market trade as a pooled line, since the house's executor does not reach the trade orders
-// yet; everything else of the queue (the batch, the pools, the bookkeeping after each
-// order) runs as in the game.
+// buys and sells a few goods through their convoys at a handful of markets, so that most
+// trades meet in pools of several houses. Everything runs as in the game: the houses' own
+// trade orders prepare the pooled lines, the pools settle at one price, and each order is
+// finished and booked.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,15 +14,11 @@
 #include "full_world.hpp"
 
 #include "derived.hpp"
-#include "era.hpp"
-#include "era/bundle.hpp"
 #include "holders.hpp"
-#include "house/trade.hpp"
 #include "house_rec.hpp"
-#include "market/curves_rec.hpp"
 #include "market_rec.hpp"
 #include "orders/kind_rec.hpp"
-#include "orders/queued_work.hpp"
+#include "orders.hpp"
 #include "orders_rec.hpp"
 #include "state.hpp"
 #include "state/open.hpp"
@@ -34,7 +26,6 @@
 
 namespace {
 
-namespace q = sim::orders::queued;
 namespace k = sim::orders::kind;
 
 constexpr std::uint16_t kHouses = 100;
@@ -44,40 +35,6 @@ constexpr std::uint16_t kGoods = 5;
 const sim::world::World& queue_world() {
   static const auto world = sim::bench::full_size_world("queue");
   return *world;
-}
-
-// Leaves every market trade as a pooled line whose finishing step only reports its fill.
-q::Execute pooling_door() {
-  return [](const sim::world::World&, sim::state::State& state, sim::derived::Derived& derived,
-            sim::ids::HouseIx house, const sim::orders::Order& order,
-            std::optional<q::Prepared>* slot) -> sim::Result<sim::orders::Outcome> {
-    if (!slot || !q::market_trade(order)) return sim::orders::Outcome::done("done");
-    q::Prepared p;
-    if (const auto* b = std::get_if<k::Buy>(&order.kind->v)) {
-      sim::market::day_price::BuyLine line;
-      line.quantity = sim::ids::qty(b->qty);
-      line.limit = b->max_price;
-      line.cash = 50'000;
-      line.cost_factor = 1.05;
-      p.side = q::Prepared::Buy{line, sim::house::trade::PurchaseBill{0.02, 0, 0, house, b->market}};
-    } else {
-      const auto& s = std::get<k::Sell>(order.kind->v);
-      const sim::market::curve::Curve curve = derived.curves.curve(state.markets, s.market, s.good);
-      p.side = q::Prepared::Sell{sim::house::trade::SellLine{sim::ids::qty(s.qty), s.min_price,
-                                                             curve, 0.95, house.i() % 3 == 0}};
-    }
-    p.finish = [](const sim::world::World&, sim::state::State&, sim::derived::Derived&,
-                  const std::optional<q::Fill>& fill,
-                  sim::house::trade::Carried* carried) -> sim::Result<sim::orders::Outcome> {
-      if (carried && fill) {
-        carried->units += fill->units;
-        carried->cost += static_cast<std::int64_t>(fill->value);
-      }
-      return sim::orders::Outcome::done("filled");
-    };
-    *slot = std::move(p);
-    return sim::orders::Outcome::done("left for the pool");
-  };
 }
 
 void BM_QueuePooledTrades(benchmark::State& bench) {
@@ -100,11 +57,18 @@ void BM_QueuePooledTrades(benchmark::State& bench) {
     house.holder = state.holders.push(sim::holders::HolderKind::House, sim::ids::Area{0},
                                       std::nullopt, static_cast<std::uint32_t>(state.houses.size()));
     state.holders.coin[house.holder.v] = 1'000'000;
+    sim::house::Convoy convoy;
+    convoy.id = 1;
+    convoy.at = sim::ids::Mkt{static_cast<std::uint16_t>(h % kMarkets)};
+    convoy.cargo.assign(world.goods.size(), sim::ids::qty(20));
+    convoy.cost_basis.assign(world.goods.size(), 0);
+    house.convoys.push_back(std::move(convoy));
     state.houses.list.push_back(std::move(house));
   }
   sim::derived::Derived derived = sim::derived::Derived::rebuild(world, state);
 
-  // Each house: a sale and a purchase at its market, a wait, then another purchase.
+  // Each house: a sale and a purchase at its convoy's market, a refused order, then
+  // another purchase.
   std::vector<sim::orders::Command> day;
   std::uint32_t id = 1;
   auto add = [&](std::uint16_t h, sim::orders::Kind kind) {
@@ -119,32 +83,35 @@ void BM_QueuePooledTrades(benchmark::State& bench) {
     const sim::ids::Good g{static_cast<std::uint16_t>(h % kGoods)};
     const sim::ids::Good g2{static_cast<std::uint16_t>((h + 1) % kGoods)};
     add(h, sim::orders::Kind{k::Sell{sim::orders::TradeTarget::Convoy, 1, m, g2, 4, 0.5, false}});
-    add(h, sim::orders::Kind{k::Buy{sim::orders::TradeTarget::Warehouse, std::nullopt, m, g, 6, 1e6}});
+    add(h, sim::orders::Kind{k::Buy{sim::orders::TradeTarget::Convoy, 1, m, g, 6, 1e6}});
     add(h, sim::orders::Kind{k::EndLease{m}});
     add(h, sim::orders::Kind{k::Buy{sim::orders::TradeTarget::Convoy, 1, m, g2, 3, 1e6}});
   }
 
-  const q::Execute door = pooling_door();
   for (auto _ : bench) {
     bench.PauseTiming();
     sim::state::State work = state;
     work.commands = day;
     derived.applied.clear();
     bench.ResumeTiming();
-    auto r = q::apply_with(world, work, derived, door);
+    auto r = sim::orders::apply_commands(world, work, derived);
     if (!r) {
       bench.SkipWithError(r.error().message.c_str());
       return;
     }
     benchmark::DoNotOptimize(derived.applied.data());
   }
-  // How many trades were left for a pool and finished there.
-  double pooled = 0;
+  // How many trades went through: a benchmark of refusals would measure nothing.
+  double bought = 0, sold = 0;
   for (const auto& a : derived.applied)
-    if (const auto* done = std::get_if<sim::orders::Done>(&a.outcome); done && done->detail == "filled")
-      ++pooled;
+    if (const auto* done = std::get_if<sim::orders::Done>(&a.outcome); done && done->detail) {
+      if (done->detail->rfind("bought", 0) == 0) ++bought;
+      if (done->detail->rfind("sold", 0) == 0) ++sold;
+    }
+  if (bought == 0 || sold == 0) bench.SkipWithError("the trades were refused");
   bench.counters["commands"] = static_cast<double>(day.size());
-  bench.counters["pooled"] = pooled;
+  bench.counters["bought"] = bought;
+  bench.counters["sold"] = sold;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "core/numtext.hpp"
+#include "counties.hpp"
 #include "counties/world_rec.hpp"
+#include "era.hpp"
 #include "json/read.hpp"
 #include "world.hpp"
 
@@ -77,7 +79,7 @@ struct File {
   }
 };
 
-Result<std::vector<double>> class_parts(const Parts& parts, std::string_view owner,
+Result<std::vector<double>> parts_by_class(const Parts& parts, std::string_view owner,
                                         std::span<const std::string> class_ids) {
   std::vector<double> out;
   out.reserve(class_ids.size());
@@ -123,6 +125,16 @@ struct Slot {
   std::vector<std::vector<double>> parts;
 };
 
+// The file read as the county world reads it.
+Result<File> read_file(const json::RawText& value) {
+  File file;
+  json::TextIn in(value.text);
+  auto st = json::read(in, file);
+  if (st) st = in.finish();
+  if (!st) return err("built/counties.json: {}", st.error().message);
+  return file;
+}
+
 }  // namespace
 
 Result<CountyWorld> CountyWorld::build(const std::optional<json::RawText>& value,
@@ -133,23 +145,17 @@ Result<CountyWorld> CountyWorld::build(const std::optional<json::RawText>& value
   w.first_county = first_county;
   w.classes = class_ids.size();
   if (!value) return w;
-  File file;
-  {
-    json::TextIn in(value->text);
-    auto st = json::read(in, file);
-    if (st) st = in.finish();
-    if (!st) return err("built/counties.json: {}", st.error().message);
-  }
+  SIM_TRY(const File file, read_file(*value));
   std::vector<std::optional<Slot>> slots(province_count);
   for (const Row& row : file.counties.provinces) {
     auto at = market_index.find(row.province);
     if (at == market_index.end() || at->second.i() >= province_count) continue;
     Slot slot;
-    SIM_TRY(slot.seat, class_parts(row.seat.parts, row.province, class_ids));
+    SIM_TRY(slot.seat, parts_by_class(row.seat.parts, row.province, class_ids));
     for (const CountyRow& c : row.counties) {
       County county{c.id, c.name, std::nullopt, at->second};
       SIM_TRY(county.road, road_of(c));
-      SIM_TRY(auto parts, class_parts(c.parts, c.id, class_ids));
+      SIM_TRY(auto parts, parts_by_class(c.parts, c.id, class_ids));
       slot.counties.push_back(std::move(county));
       slot.parts.push_back(std::move(parts));
     }
@@ -190,6 +196,44 @@ ids::Mkt CountyWorld::prefecture(ids::Mkt market) const {
   if (m >= first_county && m - first_county < counties.size())
     return counties[m - first_county].prefecture;
   return market;
+}
+
+std::size_t CountyWorld::part_of(ids::Mkt market) const {
+  const std::size_t m = market.i();
+  if (m < first_county || m - first_county >= counties.size()) return 0;
+  const std::size_t i = m - first_county;
+  const std::size_t p = counties[i].prefecture.i();
+  if (p + 1 >= starts.size()) return i + 1;
+  return i - starts[p] + 1;
+}
+
+double CountyWorld::share(std::size_t province, std::size_t part, std::size_t c) const {
+  if (province + 1 >= starts.size()) return part == 0 ? 1.0 : 0.0;
+  const std::size_t at = (starts[province] + province + part) * classes + c;
+  return at < parts.size() ? parts[at] : 0.0;
+}
+
+double CountyWorld::part_at(ids::Mkt market, std::size_t c) const {
+  return share(prefecture(market).i(), part_of(market), c);
+}
+
+std::vector<double> CountyWorld::class_parts(std::size_t province, std::size_t part) const {
+  std::vector<double> out(classes);
+  for (std::size_t c = 0; c < classes; ++c) out[c] = share(province, part, c);
+  return out;
+}
+
+std::size_t in_era(const era::Era& era) {
+  if (!era.counties) return 0;
+  auto file = read_file(*era.counties);
+  if (!file) return 0;
+  std::size_t n = 0;
+  for (const Row& row : file->counties.provinces) {
+    const bool known = std::any_of(era.provinces.begin(), era.provinces.end(),
+                                   [&](const era::ProvinceRow& p) { return p.id == row.province; });
+    if (known) n += row.counties.size();
+  }
+  return n;
 }
 
 void lay_roads(world::World& world) {

@@ -59,6 +59,20 @@ struct CountyWorld {
                                    std::span<const std::string> class_ids);
   // The county market's province market, or the market itself.
   ids::Mkt prefecture(ids::Mkt market) const;
+  // The market's part of its prefecture: 0 for the seat (any market that is not a
+  // county), k for the prefecture's k-th county.
+  std::size_t part_of(ids::Mkt market) const;
+  // The share of class column c that part k of province p holds. A province beyond the
+  // table is all seat.
+  double share(std::size_t province, std::size_t part, std::size_t c) const;
+  // The market's share of class column c in its prefecture.
+  double part_at(ids::Mkt market, std::size_t c) const;
+  // Part k of province p's share of every class, in column order.
+  std::vector<double> class_parts(std::size_t province, std::size_t part) const;
+  // Whether province p has counties of its own.
+  bool has_counties(std::size_t province) const {
+    return province + 1 < starts.size() && starts[province] < starts[province + 1];
+  }
 };
 
 // Appends a route from its prefecture to every county with a road, after the routes

@@ -1,5 +1,5 @@
 #pragma once
-// Rooms and warehouses the houses let and rent.
+// Warehouses the houses let to others.
 #include <cstdint>
 
 #include "core/result.hpp"
@@ -22,9 +22,5 @@ namespace sim::firm::leases {
 
 // Whether the house has let its warehouse at the market to others. Nothing is let yet.
 bool let_out(const state::State& state, ids::HouseIx house, ids::Mkt market);
-// The house rents rooms of that many jian at the market. Renting is not open yet.
-Result<sim::orders::Outcome> rent(const world::World& world, state::State& state,
-                                  derived::Derived& derived, ids::HouseIx house, ids::Mkt market,
-                                  double jian);
 
 }  // namespace sim::firm::leases

@@ -123,22 +123,24 @@ Status open(const world::World& world, state::State& state, const Opening& openi
   return {};
 }
 
+sim::orders::Units shop_units(const world::World& world, ids::Mkt market) {
+  const sim::orders::Units u = start_units(world, market);
+  sim::orders::Units shop;
+  if (u.boat > 0) shop.boat = 0.25;
+  else if (u.cart > 0) shop.cart = 1;
+  else shop.pack = 1;
+  return shop;
+}
+
 Status open_shop(const world::World& world, state::State& state, derived::Derived& markets,
                  ids::HouseIx house, ids::Mkt market) {
   if (!state.houses.find(house)) return err("no house {}", house);
-  const sim::orders::Units u = start_units(world, market);
   SIM_CHECK(as_status(firm::leases::rent(world, state, markets, house, market, std::nullopt)));
   const double year = std::trunc(world.settings.settings.days_per_year);
   firm::leases::mark_last_lease(state, sat_i32(static_cast<double>(state.day) + year));
   SIM_CHECK(as_status(shops::open(world, state, markets, house, market)));
   House& h = state.houses[house];
-  if (!h.convoys.empty()) {
-    sim::orders::Units shop;
-    if (u.boat > 0) shop.boat = 0.25;
-    else if (u.cart > 0) shop.cart = 1;
-    else shop.pack = 1;
-    h.convoys.front().units = shop;
-  }
+  if (!h.convoys.empty()) h.convoys.front().units = shop_units(world, market);
   information::postings::publish_shop(world, state);
   return {};
 }

@@ -38,6 +38,10 @@ Status seat_refusal(const world::World& world, ids::Mkt seat, bool closed, bool 
 // it, else two carts where a road at home takes carts, else two pack animals.
 sim::orders::Units start_units(const world::World& world, ids::Mkt market);
 
+// The transport a shopkeeper keeps at the market: a quarter boat where the house would
+// start with a boat, else one cart, else one pack animal.
+sim::orders::Units shop_units(const world::World& world, ids::Mkt market);
+
 // Sets the house up as a shopkeeper at the market: rooms rented for a year, the shop,
 // and the first convoy cut down to a shopkeeper's transport.
 Status open_shop(const world::World& world, state::State& state, derived::Derived& markets,

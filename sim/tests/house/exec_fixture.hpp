@@ -26,24 +26,7 @@ inline constexpr std::uint32_t kSon = 0x80000001u;
 inline const ids::Mkt kSeat{0};
 inline const ids::Mkt kThere{1};
 
-struct Opened {
-  state::State state;
-  derived::Derived derived;
-};
-
-inline const Opened& opened() {
-  static const Opened game = [] {
-    const world::World& world = sample_world();
-    auto state = state::open_mission(world, 7, {}, std::nullopt);
-    if (!state) {
-      ADD_FAILURE() << state.error().message;
-      return Opened{};
-    }
-    auto derived = derived::Derived::rebuild(world, *state);
-    return Opened{std::move(*state), std::move(derived)};
-  }();
-  return game;
-}
+inline const testing::OpenedSample& opened() { return testing::opened_sample(); }
 
 // The answer as one text: its refusal, "done: {detail}", or "error: {}".
 inline std::string said(const Result<orders::Outcome>& r) {

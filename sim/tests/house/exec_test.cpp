@@ -41,7 +41,9 @@ TEST(HouseExec, OnlyTheThirtyHouseKindsAreCarriedOut) {
       auto r = ho::execute(g.world, g.state, g.derived, g.h, o, false, std::nullopt, nullptr);
       ASSERT_TRUE(r) << tag << ": " << r.error().message;
       EXPECT_EQ(r->has_value(), house_kind) << o.kind->type_name();
-      if (!house_kind) EXPECT_EQ(g.bytes(), before) << o.kind->type_name();
+      if (!house_kind) {
+        EXPECT_EQ(g.bytes(), before) << o.kind->type_name();
+      }
       if (!bare && house_kind) ++owned;
     }
   }
@@ -149,8 +151,9 @@ TEST(HouseExec, ATownIsPaidAtItsProvinceForACountyMarket) {
   EXPECT_EQ(*paid, 1'235);
   EXPECT_EQ(g.state.holders.coin[payee] - town_before, 1'235);
   EXPECT_EQ(house_before - g.state.holders.coin[g.house().holder.v], 1'235);
-  if (county_row < g.state.holders.coin.size())
+  if (county_row < g.state.holders.coin.size()) {
     EXPECT_EQ(g.state.holders.coin[county_row], opened().state.holders.coin[county_row]);
+  }
 }
 
 TEST(HouseExec, HaggleRefusalsLeaveTheGameAsItWas) {

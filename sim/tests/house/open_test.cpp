@@ -324,7 +324,8 @@ TEST(HouseOpen, StartUnitsByTheRoutesThatLeaveTheMarket) {
 }
 
 // A shopkeeper keeps a quarter boat where the house would start with a boat, else one cart
-// or one pack animal.
+// or one pack animal. No rooms are let yet, so opening a shop is refused at its rent and
+// leaves the game as it was.
 TEST(HouseOpen, ShopkeepersTransport) {
   const sim::world::World& w = sim::testing::sample_world();
   struct Case {
@@ -333,12 +334,15 @@ TEST(HouseOpen, ShopkeepersTransport) {
   };
   const Case cases[] = {{"hangzhou", {0.25, 0, 0, 0}}, {"huzhou", {0, 1, 0, 0}}};
   for (const Case& c : cases) {
+    EXPECT_TRUE(same_units(hopen::shop_units(w, market(w, c.seat)), c.want)) << c.seat;
     sim::state::State s = sim::state::State::make(w, 3);
     ASSERT_TRUE(hopen::open(w, s, at(market(w, c.seat))));
     sim::derived::Derived d = sim::derived::Derived::rebuild(w, s);
+    const sim::state::State before = s;
     auto r = hopen::open_shop(w, s, d, HouseIx{0}, market(w, c.seat));
-    ASSERT_TRUE(r) << r.error().message;
-    EXPECT_TRUE(same_units(s.houses.list[0].convoys[0].units, c.want)) << c.seat;
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message, "rent: not available yet");
+    EXPECT_TRUE(s == before) << c.seat;
   }
   sim::state::State s = sim::state::State::make(w, 3);
   sim::derived::Derived d = sim::derived::Derived::rebuild(w, s);

@@ -46,12 +46,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A good of the sample era by its id.
-Good good(std::string_view id) {
-  const auto& index = sim::testing::sample_world().good_index;
-  if (auto it = index.find(id); it != index.end()) return it->second;
-  ADD_FAILURE() << "no good " << id;
-  return Good{};
-}
+Good good(std::string_view id) { return sim::testing::sample_good(id); }
 Good rice() { return good("rice"); }
 Good wheat() { return good("wheat"); }
 Good tea() { return good("tea"); }

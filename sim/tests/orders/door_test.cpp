@@ -64,25 +64,7 @@ Order order_of(K kind, std::optional<By> by = By::Player,
   return o;
 }
 
-struct Opened {
-  sim::state::State state;
-  sim::derived::Derived derived;
-};
-
-// The sample game as opened, once for all the tests here.
-const Opened& opened() {
-  static const Opened game = [] {
-    const sim::world::World& world = sim::testing::sample_world();
-    auto state = sim::state::open_mission(world, 7, {}, std::nullopt);
-    if (!state) {
-      ADD_FAILURE() << state.error().message;
-      return Opened{};
-    }
-    auto derived = sim::derived::Derived::rebuild(world, *state);
-    return Opened{std::move(*state), std::move(derived)};
-  }();
-  return game;
-}
+const sim::testing::OpenedSample& opened() { return sim::testing::opened_sample(); }
 
 // A sample game with one house: seated at the first market, one empty convoy standing at
 // the second, one workshop there.

@@ -48,24 +48,7 @@ const Good kOther{1};
 // A price of one wen a unit at any stock: pool prices come out exact.
 sim::market::curve::Curve flat() { return sim::market::curve::Curve::make(0, 1, 0, 1, 1e300, 1); }
 
-struct Opened {
-  sim::state::State state;
-  sim::derived::Derived derived;
-};
-
-const Opened& opened() {
-  static const Opened game = [] {
-    const sim::world::World& world = sim::testing::sample_world();
-    auto state = sim::state::open_mission(world, 7, {}, std::nullopt);
-    if (!state) {
-      ADD_FAILURE() << state.error().message;
-      return Opened{};
-    }
-    auto derived = sim::derived::Derived::rebuild(world, *state);
-    return Opened{std::move(*state), std::move(derived)};
-  }();
-  return game;
-}
+const sim::testing::OpenedSample& opened() { return sim::testing::opened_sample(); }
 
 // What the fake door and the fake finishing steps did, in order.
 struct Log {

@@ -22,7 +22,7 @@ struct Outcome;
 namespace sim::firm::leases {
 
 // The rent order: rooms for the house at the market, `jian` of them or the order's
-// usual size. No lease is kept yet: done, and nothing changes.
+// usual size. No rooms are let yet: refused "rent: not available yet", and nothing changes.
 Result<orders::Outcome> rent(const world::World& world, state::State& state,
                              derived::Derived& markets, ids::HouseIx house, ids::Mkt market,
                              std::optional<std::uint32_t> jian);

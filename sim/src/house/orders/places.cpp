@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "derived.hpp"
+#include "core/num.hpp"
 #include "debts/vault.hpp"
 #include "firm/leases.hpp"
+#include "firm/leases/rent.hpp"
 #include "firm/rooms.hpp"
 #include "handling.hpp"
 #include "house.hpp"
@@ -90,7 +92,8 @@ Result<Outcome> build(const world::World& world, state::State& state, derived::D
       lease = 2;
     } else {
       SIM_TRY(Outcome rented,
-              firm::leases::rent(world, state, derived, house, market, sizes.branch_jian));
+              firm::leases::rent(world, state, derived, house, market,
+                                         sat_u32(std::round(sizes.branch_jian))));
       if (!rented.ok()) return rented;
     }
     state.houses[house].branches.push_back(Branch{std::nullopt, market});
