@@ -95,6 +95,13 @@ void BM_QuoteDeparture(benchmark::State& bench) {
   r.cargo = {{sim::ids::Good{0}, 500 * 1'000'000}, {sim::ids::Good{1}, 200 * 1'000'000}};
   r.mask = 2;
   const sim::ids::Holder payer = g.state.houses.list[g.house.i()].holder;
+  const auto first = sim::movement::quote_departure(world, g.state, g.derived, payer, 1.0, r);
+  if (!first) {
+    bench.SkipWithError("no quote between the two markets");
+    return;
+  }
+  bench.counters["edges"] = static_cast<double>(first->path.size());
+  bench.counters["payments"] = static_cast<double>(first->payments.size());
   for (auto _ : bench) {
     auto q = sim::movement::quote_departure(world, g.state, g.derived, payer, 1.0, r);
     benchmark::DoNotOptimize(q);
@@ -108,6 +115,12 @@ void BM_TripQuoteSearch(benchmark::State& bench) {
   if (!g.ok) return;
   const sim::ids::Mkt to = far_market(world);
   const sim::house::quote::BuyList buy = {{sim::ids::Good{0}, 400}, {sim::ids::Good{1}, 300}};
+  const auto first = sim::house::quote::trip(world, g.state, g.derived, g.house, 1, to, buy);
+  if (!first) {
+    bench.SkipWithError("no trip quote between the two markets");
+    return;
+  }
+  bench.counters["share"] = first->share;
   for (auto _ : bench) {
     auto q = sim::house::quote::trip(world, g.state, g.derived, g.house, 1, to, buy);
     benchmark::DoNotOptimize(q);

@@ -425,7 +425,7 @@ boost::json::value answer(const world::World& world, const state::State& state,
   std::vector<ids::Good> goods;
   for (const CargoLine& l : convoy->lines()) goods.push_back(l.good);
   for (const Purchase& p : q.purchases) goods.push_back(p.good);
-  std::sort(goods.begin(), goods.end(), [](ids::Good a, ids::Good b) { return a.v < b.v; });
+  std::sort(goods.begin(), goods.end(), [](ids::Good x, ids::Good y) { return x.v < y.v; });
   goods.erase(std::unique(goods.begin(), goods.end()), goods.end());
   o["bargains"] = boundary::views::bargaining::expected(world, state, house, convoy->id,
                                                         request.to, goods);

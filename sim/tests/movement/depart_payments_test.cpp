@@ -209,7 +209,9 @@ TEST(RemitOnPay, FeeToTheTownsOfAnotherCircuit) {
                                             Holder{0}, c.paid, c.kind))
         << c.what;
     EXPECT_EQ(f.state.holders.coin[f.payer.v], c.coin - c.want) << c.what;
-    if (prefecture.v < 2) EXPECT_EQ(f.town_row(prefecture.v) - before, c.want) << c.what;
+    if (prefecture.v < 2) {
+      EXPECT_EQ(f.town_row(prefecture.v) - before, c.want) << c.what;
+    }
   }
 }
 
