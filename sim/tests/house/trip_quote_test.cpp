@@ -81,12 +81,13 @@ TEST(TripQuote, ShareOfThePurchasesTheHouseCanPay) {
   }
   {
     Fixture f;
+    f.convoy().cargo[0] = 100 * kUnit;
     f.set_coin(0);
     const auto q = f.quote(1, {});
     ASSERT_TRUE(q);
     EXPECT_EQ(q->share, 1) << "an empty list is the trip alone, payable or not";
     EXPECT_TRUE(q->purchases.empty());
-    EXPECT_TRUE(q->payable) << "an empty convoy pays no freight";
+    EXPECT_FALSE(q->payable);
   }
   {
     Fixture f;
