@@ -1,5 +1,5 @@
 #pragma once
-// The simulation's tuning constants: one record of 27 blocks, fixed in code. Nothing
+// The simulation's tuning constants: one record of 28 blocks, fixed in code. Nothing
 // read from outside changes them; the only written form is JSON.
 #include "settings/agency.hpp"
 #include "settings/engine.hpp"
@@ -9,6 +9,7 @@
 #include "settings/plain.hpp"
 #include "settings/premises.hpp"
 #include "settings/relief.hpp"
+#include "settings/roads.hpp"
 
 namespace boost::json {
 class value;
@@ -46,6 +47,8 @@ struct Settings {
   LabourSettings labour;
   QuestSettings quests;
   HouseOrderSettings house_orders;
+  // The roads' monsoon and carrying cost.
+  ::sim::settings::roads::Roads roads;
 
   // Every block at its defaults.
   static Settings defaults();
@@ -82,6 +85,7 @@ struct Settings {
     v("LABOUR", labour);
     v("QUESTS", quests);
     v("HOUSE_ORDERS", house_orders);
+    v("ROADS", roads);
   }
 };
 
