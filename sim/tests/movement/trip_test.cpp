@@ -82,6 +82,38 @@ TEST_F(Trips, StoredRoutesAreSharedCountedAndTheirEntriesReusedLastFreedFirst) {
   EXPECT_FALSE(m.check());
 }
 
+TEST_F(Trips, ASavedMovementRecordWhoseListsDisagreeIsRefused) {
+  struct Case {
+    const char* name;
+    void (*spoil)(Movement&);
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a free entry past the list", [](Movement& m) { m.free_routes = {2}; },
+       "the stored routes' free list names a route in use"},
+      {"a free entry with users", [](Movement& m) { m.free_routes = {0}; },
+       "the stored routes' free list names a route in use"},
+      {"an entry freed twice",
+       [](Movement& m) {
+         m.routes[1].users = 0;
+         m.free_routes = {1, 1};
+       },
+       "the stored routes' free list names a route in use"},
+      {"heading rows cut short", [](Movement& m) { m.heading.pop_back(); },
+       "the goods under way are not whole rows"},
+  };
+  const std::vector<Edge> road{kRoad}, canal{kCanal};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Movement m = Movement::make(world);
+    m.list(road);
+    m.list(canal);
+    EXPECT_FALSE(m.check());
+    c.spoil(m);
+    EXPECT_EQ(m.check(), c.fault);
+  }
+}
+
 TEST_F(Trips, TheGoodsHeadingToAPlaceAreTakenOffAllOrNothing) {
   Movement& m = state.movement;
   const std::vector<Load> cargo{{Good{0}, 3'000'000}, {Good{2}, 500'000}};
