@@ -27,6 +27,7 @@
 #include "people/regard/refusing.hpp"
 #include "polities/house_trade.hpp"
 #include "polities/resident.hpp"
+#include "polities/resident_roads.hpp"
 #include "sea/storms/quote.hpp"
 #include "state.hpp"
 #include "trading_party.hpp"
@@ -73,9 +74,12 @@ bool quotable(const world::World& world, const state::State& state, ids::HouseIx
     if ((c.market == from && c.gate == to) || (c.market == to && c.gate == from)) return false;
     if (c.gate == from || c.gate == to) return false;
   }
-  const bool qingtang = polities::qingtang::is_market(world, from) ||
-                        polities::qingtang::is_market(world, to);
-  if (qingtang) return polities::qingtang::open_to_convoys(world, state);
+  const std::optional<polities::qingtang::Road> road = polities::qingtang::road(world);
+  if (road && (road->market == from || road->market == to)) {
+    const std::int32_t day = ending::dated_day(state);
+    return polities::qingtang::history_mode(state) == 0 &&
+           (day >= road->opens[0] || day >= road->opens[1]);
+  }
   return home_place(world, from) && home_place(world, to);
 }
 

@@ -10,7 +10,7 @@ struct State;
 namespace sim::polities::qingtang {
 
 // True once the history day has reached one of the road's two opening days, unless the
-// state holds the road closed. The world keeps no Qingtang road yet: never.
+// state holds the road closed; never in a world without the road.
 bool road_opened(const world::World& world, const state::State& state);
 
 }  // namespace sim::polities::qingtang
