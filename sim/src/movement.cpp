@@ -292,11 +292,6 @@ Result<bool> advance_reporting(const world::World& world, state::State& state,
   return true;
 }
 
-Status remit_on_pay(const world::World&, state::State&, derived::Derived&, ids::Mkt, ids::Holder,
-                    ids::Holder, ids::Holder, std::int64_t, ledger::Kind) {
-  return {};
-}
-
 double good_jin(const world::World& world, ids::Good good) {
   return good.i() < world.goods.size() ? world.goods[good.i()].weight_jin : 0.0;
 }
