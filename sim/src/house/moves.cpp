@@ -1,11 +1,11 @@
 #include "house/moves.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "bands/guards.hpp"
 #include "border/access_rec.hpp"
@@ -24,9 +24,9 @@
 #include "house/voyages.hpp"
 #include "house_rec.hpp"
 #include "information/reckon_departure.hpp"
+#include "js.hpp"
 #include "letters/aboard.hpp"
 #include "letters/carried.hpp"
-#include "js.hpp"
 #include "money_areas/exchange.hpp"
 #include "movement.hpp"
 #include "movement/depart.hpp"
@@ -54,9 +54,9 @@ namespace sim::house::orders {
 namespace moves_local {
 
 namespace k = sim::orders::kind;
+using money_areas::exchange::Payment;
 using sim::orders::Done;
 using sim::orders::Outcome;
-using money_areas::exchange::Payment;
 
 // Weights may differ from the room by rounding alone.
 constexpr double kRoomSlack = 0.000001;
@@ -131,9 +131,8 @@ void shift_flows(const world::World& world, state::State& state, ids::Edge edge,
 
 // The payments a departure along the ordinary way would make; none without a way.
 std::vector<Payment> quoted_payments(const world::World& world, const state::State& state,
-                                     derived::Derived& derived, ids::HouseIx house,
-                                     const Convoy& c, ids::Mkt to, std::uint8_t mask,
-                                     const TransportUnits& units) {
+                                     derived::Derived& derived, ids::HouseIx house, const Convoy& c,
+                                     ids::Mkt to, std::uint8_t mask, const TransportUnits& units) {
   const movement::QuoteRequest request{c.at, to, cargo_of(c), {}, mask, units, false, false};
   auto quote = movement::quote_departure(world, state, derived, state.houses[house].holder,
                                          freight_factor(world, c), request);
@@ -183,10 +182,9 @@ struct MoveRun {
         return fail("cannot pay freight and transit tax");
       return left();
     }
-    SIM_TRY(Outcome out, depart_prepared(world, state, derived, house, ix, to, mask,
-                                         transport_units(c),
-                                         WayAsk{WayAsk::one_edge, road.edge}, -1, false, 0,
-                                         false));
+    SIM_TRY(Outcome out,
+            depart_prepared(world, state, derived, house, ix, to, mask, transport_units(c),
+                            WayAsk{WayAsk::one_edge, road.edge}, -1, false, 0, false));
     if (admit && out.ok()) border::visit::admit(state, house, convoy().id);
     return out;
   }
@@ -204,12 +202,12 @@ struct MoveRun {
     const double weight = weight_of(world, c);
     const TransportUnits units = transport_units(c);
     if ((route.mask & mask) == 0 ||
-        (units && weight > movement::capacity_on_path(world, *units, std::span(&*edge, 1)) +
-                               kRoomSlack))
+        (units &&
+         weight > movement::capacity_on_path(world, *units, std::span(&*edge, 1)) + kRoomSlack))
       return fail(fmt::format("the {} road needs land transport with room for its cargo", polity));
     if (check_only) {
-      const double freight = route.freight[route.lane_from(c.at)] * weight *
-                             freight_factor(world, c);
+      const double freight =
+          route.freight[route.lane_from(c.at)] * weight * freight_factor(world, c);
       const std::vector<Payment> bill{Payment{area_of(world, c.at), js::round_wen(freight)}};
       if (!money_areas::exchange::can_pay_sequence(state, state.houses[house].holder, bill))
         return fail("cannot pay freight and transit tax");
@@ -232,9 +230,8 @@ struct MoveRun {
     const std::optional<ids::Edge> edge = border::access::edge_of(world, x);
     if (!edge) return err("a private crossing without its road");
     const TransportUnits units = transport_units(c);
-    if (units && weight_of(world, c) > movement::capacity_on_path(world, *units,
-                                                                  std::span(&*edge, 1)) +
-                                           kRoomSlack)
+    if (units && weight_of(world, c) >
+                     movement::capacity_on_path(world, *units, std::span(&*edge, 1)) + kRoomSlack)
       return fail("too heavy for the transport on the private crossing");
     for (const CargoLine& l : c.lines())
       if (letters::others_aboard(state, house, c.id, l.good) > 0)
@@ -256,19 +253,17 @@ struct MoveRun {
       return fail("too heavy for the transport on part of the way");
     if (ask.guards > 0) {
       const double days = days_along(world, state, path, c.at, is_laden);
-      const std::int64_t guards =
-          bands::guard_cost(world, state, c.at, ask.guards, days);
-      std::vector<Payment> bill =
-          quoted_payments(world, state, derived, house, c, to, mask, units);
+      const std::int64_t guards = bands::guard_cost(world, state, c.at, ask.guards, days);
+      std::vector<Payment> bill = quoted_payments(world, state, derived, house, c, to, mask, units);
       bill.push_back(Payment{area_of(world, c.at), guards});
       if (!money_areas::exchange::can_pay_sequence(state, state.houses[house].holder, bill))
         return fail("cannot pay freight, transit tax and guards");
     }
     if (!ask.own_boats && sea::storms::at_port(world, state, c.at)) {
       const std::vector<movement::Load> cargo = cargo_of(c);
-      const movement::PathChoice way = movement::path_for(
-          world, state, derived, c.at, to, mask, !cargo.empty(), false, ids::Edge{},
-          movement::CargoArg{cargo, freight_factor(world, c)});
+      const movement::PathChoice way =
+          movement::path_for(world, state, derived, c.at, to, mask, !cargo.empty(), false,
+                             ids::Edge{}, movement::CargoArg{cargo, freight_factor(world, c)});
       if (!way.edges.empty()) {
         if (auto held = storm_order(world, state, house, ix, c.at, way.edges.front(), order,
                                     from_waiting, check_only))
@@ -279,15 +274,13 @@ struct MoveRun {
     if (auto kept = sea::law::kept_departs(world, state, derived, house, ix, to, mask))
       return err("{}", *kept);
     Result<Outcome> out =
-        (ask.hidden || official())
-            ? depart_hidden(world, state, derived, house, ix, to, mask, units, official(),
-                            ask.guards, ask.company)
-        : ask.own_boats
-            ? depart_own_boats(world, state, derived, house, ix, to, mask, units, ask.guards,
-                               ask.company)
-            : depart_prepared(world, state, derived, house, ix, to, mask, units,
-                              WayAsk{WayAsk::ordinary, ids::Edge{}}, 0, false, ask.guards,
-                              ask.company);
+        (ask.hidden || official()) ? depart_hidden(world, state, derived, house, ix, to, mask,
+                                                   units, official(), ask.guards, ask.company)
+        : ask.own_boats ? depart_own_boats(world, state, derived, house, ix, to, mask, units,
+                                           ask.guards, ask.company)
+                        : depart_prepared(world, state, derived, house, ix, to, mask, units,
+                                          WayAsk{WayAsk::ordinary, ids::Edge{}}, 0, false,
+                                          ask.guards, ask.company);
     if (!out) return out;
     clear_overridden_wait(state, house, ix, *order.kind, sail_in_storm(order), to);
     return out;
@@ -323,16 +316,15 @@ struct MoveRun {
 
   Result<Outcome> run() {
     const Convoy& c = convoy();
-    if (official() && (ask.hidden || ask.own_boats || !laden(c) || !at_home(world, c.at) ||
-                       !at_home(world, to)))
-      return fail(
-          "an official household's name can be used on a regular laden trip within Corvan");
+    if (official() &&
+        (ask.hidden || ask.own_boats || !laden(c) || !at_home(world, c.at) || !at_home(world, to)))
+      return fail("an official household's name can be used on a regular laden trip within Corvan");
     if (official() && !shangshui::penalty::can_use_official_name(world, state, house))
       return fail("the law must be in force and the house must have a serving official");
     if (!check_only && !road_hour(state.hour)) {
       if (from_waiting) return Outcome{Done{{}, "waits for the opening", 1}};
-      SIM_TRY(Outcome trial, move_order(world, state, derived, house, order, c.id, to, ask,
-                                        false, true));
+      SIM_TRY(Outcome trial,
+              move_order(world, state, derived, house, order, c.id, to, ask, false, true));
       if (!trial.ok()) return trial;
       return wait_on(state, house, ix, order, false);
     }
@@ -367,7 +359,8 @@ struct MoveRun {
         if (licensed) return fair_trip(*route, *road, resident, false);
         if (resident) {
           if (ask.hidden || to != route->fair)
-            return fail("the licence permits travel only between the fair and its departure market");
+            return fail(
+                "the licence permits travel only between the fair and its departure market");
           if (!visit::open(world, state, road->fair, route->fair) ||
               history::closed_until(state, road->edge).has_value())
             return fail("the licensed fair is closed");
@@ -388,23 +381,25 @@ struct MoveRun {
 
 }  // namespace moves_local
 
-using namespace moves_local;
-
 TransportUnits transport_units(const Convoy& convoy) {
+  using namespace moves_local;
   if (!has_transport(convoy)) return std::nullopt;
   const auto& u = convoy.units;
   return std::array<double, 4>{u.boat, u.cart, u.ship, u.pack};
 }
 
 double freight_factor(const world::World& world, const Convoy& convoy) {
+  using namespace moves_local;
   const auto& f = world.settings.settings.freight;
   return has_transport(convoy) ? f.own_transport_factor : f.hired_factor;
 }
 
-Result<Outcome> move_order(const world::World& world, state::State& state,
-                           derived::Derived& derived, ids::HouseIx house,
-                           const sim::orders::Order& order, std::uint32_t convoy, ids::Mkt to,
-                           const MoveAsk& ask, bool from_waiting, bool check_only) {
+Result<sim::orders::Outcome> move_order(const world::World& world, state::State& state,
+                                        derived::Derived& derived, ids::HouseIx house,
+                                        const sim::orders::Order& order, std::uint32_t convoy,
+                                        ids::Mkt to, const MoveAsk& ask, bool from_waiting,
+                                        bool check_only) {
+  using namespace moves_local;
   const std::optional<std::size_t> ix = find_convoy(state, house, convoy);
   if (!ix) return fail("no such convoy");
   Convoy& c = state.houses[house].convoys[*ix];
@@ -424,12 +419,13 @@ Result<Outcome> move_order(const world::World& world, state::State& state,
   return run.run();
 }
 
-Result<Outcome> depart_prepared(const world::World& world, state::State& state,
-                                derived::Derived& derived, ids::HouseIx house,
-                                std::size_t convoy, ids::Mkt to, std::uint8_t mask,
-                                const TransportUnits& units, WayAsk way,
-                                std::int32_t paid_crossings, bool plain, std::uint16_t guards,
-                                bool company) {
+Result<sim::orders::Outcome> depart_prepared(const world::World& world, state::State& state,
+                                             derived::Derived& derived, ids::HouseIx house,
+                                             std::size_t convoy, ids::Mkt to, std::uint8_t mask,
+                                             const TransportUnits& units, WayAsk way,
+                                             std::int32_t paid_crossings, bool plain,
+                                             std::uint16_t guards, bool company) {
+  using namespace moves_local;
   const Convoy& before = state.houses[house].convoys.at(convoy);
   const std::uint32_t id = before.id;
   const ids::Mkt from = before.at;
@@ -445,9 +441,8 @@ Result<Outcome> depart_prepared(const world::World& world, state::State& state,
   const std::uint32_t crossings_paid =
       paid_crossings < 0 ? UINT32_MAX : static_cast<std::uint32_t>(paid_crossings);
   SIM_TRY(movement::Departure departure,
-          movement::depart_with_route(world, state, derived, from, cargo,
-                                      factor, payer, to, mask, units,
-                                      request_of(way), crossings_paid, plain));
+          movement::depart_with_route(world, state, derived, from, cargo, factor, payer, to, mask,
+                                      units, request_of(way), crossings_paid, plain));
   if (const auto* no = std::get_if<movement::NotDeparted>(&departure)) {
     switch (*no) {
       case movement::NotDeparted::NoPath:
@@ -486,18 +481,21 @@ Result<Outcome> depart_prepared(const world::World& world, state::State& state,
   const std::int32_t year = cash_year(state.day);
   if (!c.earned || c.earned->year != year) c.earned = Earned{year, 0};
   c.earned->net += funds_after - funds_before;
-  const std::int32_t day = information::reckon::convoy_day(state, house, id, to)
-                               .or_else([&] { return information::reckon::house_day(state, house, to); })
-                               .value_or(state.day);
+  const std::int32_t day =
+      information::reckon::convoy_day(state, house, id, to)
+          .or_else([&] { return information::reckon::house_day(state, house, to); })
+          .value_or(state.day);
   information::reckon::set_out(world, state, house, id, day, from, to, lines);
   if (derived.house_trace) derived.house_trace->departure(state, world, house, c);
   return left();
 }
 
-Result<Outcome> depart_hidden(const world::World& world, state::State& state,
-                              derived::Derived& derived, ids::HouseIx house, std::size_t convoy,
-                              ids::Mkt to, std::uint8_t mask, const TransportUnits& units,
-                              bool official, std::uint16_t guards, bool company) {
+Result<sim::orders::Outcome> depart_hidden(const world::World& world, state::State& state,
+                                           derived::Derived& derived, ids::HouseIx house,
+                                           std::size_t convoy, ids::Mkt to, std::uint8_t mask,
+                                           const TransportUnits& units, bool official,
+                                           std::uint16_t guards, bool company) {
+  using namespace moves_local;
   SIM_TRY(Outcome out, depart_prepared(world, state, derived, house, convoy, to, mask, units,
                                        WayAsk{}, -1, false, guards, company));
   if (!out.ok()) return out;
@@ -537,11 +535,12 @@ Result<Outcome> depart_hidden(const world::World& world, state::State& state,
   return out;
 }
 
-Result<Outcome> depart_own_boats(const world::World& world, state::State& state,
-                                 derived::Derived& derived, ids::HouseIx house,
-                                 std::size_t convoy, ids::Mkt to, std::uint8_t mask,
-                                 const TransportUnits& units, std::uint16_t guards,
-                                 bool company) {
+Result<sim::orders::Outcome> depart_own_boats(const world::World& world, state::State& state,
+                                              derived::Derived& derived, ids::HouseIx house,
+                                              std::size_t convoy, ids::Mkt to, std::uint8_t mask,
+                                              const TransportUnits& units, std::uint16_t guards,
+                                              bool company) {
+  using namespace moves_local;
   const Convoy& c = state.houses[house].convoys.at(convoy);
   const ids::Mkt from = c.at;
   const bool is_laden = weight_of(world, c) > 0;
@@ -568,6 +567,7 @@ Result<Outcome> depart_own_boats(const world::World& world, state::State& state,
 
 void clear_overridden_wait(state::State& state, ids::HouseIx house, std::size_t convoy,
                            const sim::orders::Kind& kind, bool sail_in_storm, ids::Mkt to) {
+  using namespace moves_local;
   Convoy& c = state.houses[house].convoys.at(convoy);
   if (standing(c) || !std::holds_alternative<k::MovePrepared>(kind.v) || !sail_in_storm) return;
   std::erase_if(c.pending, [&](const sim::orders::Order& o) {

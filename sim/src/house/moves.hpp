@@ -79,9 +79,9 @@ Result<sim::orders::Outcome> depart_hidden(const world::World& world, state::Sta
 // goods; the law judges the act.
 Result<sim::orders::Outcome> depart_own_boats(const world::World& world, state::State& state,
                                               derived::Derived& derived, ids::HouseIx house,
-                                              std::size_t convoy, ids::Mkt to,
-                                              std::uint8_t mask, const TransportUnits& units,
-                                              std::uint16_t guards, bool company);
+                                              std::size_t convoy, ids::Mkt to, std::uint8_t mask,
+                                              const TransportUnits& units, std::uint16_t guards,
+                                              bool company);
 
 // Once a convoy that sails into a storm has left, its waiting moves to the same place and
 // today's storm waits are pointless: a prepared move with `sail_in_storm` removes them.

@@ -1,10 +1,10 @@
 #include "house/voyages.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <span>
-
-#include <fmt/format.h>
 
 #include "derived.hpp"
 #include "ending.hpp"
@@ -49,19 +49,18 @@ std::string gongping_gloss(const world::World& world) {
 
 }  // namespace voyages_local
 
-using namespace voyages_local;
-
-std::optional<Outcome> storm_order(const world::World& world, state::State& state,
-                                   ids::HouseIx house, std::size_t convoy, ids::Mkt port,
-                                   ids::Edge first, const sim::orders::Order& order,
-                                   bool from_waiting, bool check_only) {
+std::optional<sim::orders::Outcome> storm_order(const world::World& world, state::State& state,
+                                                ids::HouseIx house, std::size_t convoy,
+                                                ids::Mkt port, ids::Edge first,
+                                                const sim::orders::Order& order, bool from_waiting,
+                                                bool check_only) {
+  using namespace voyages_local;
   if (first.i() >= world.routes.size() || world.routes[first.i()].mode.kind != world::Mode::sea)
     return std::nullopt;
   const std::optional<sea::storms::AtPort> storm = sea::storms::at_port(world, state, port);
   if (!storm) return std::nullopt;
   const auto* prepared = std::get_if<k::MovePrepared>(&order.kind->v);
-  if (order.by != sim::orders::By::Auto && prepared && prepared->sail_in_storm)
-    return std::nullopt;
+  if (order.by != sim::orders::By::Auto && prepared && prepared->sail_in_storm) return std::nullopt;
   const std::string detail = fmt::format("storm at this port through day {}; waits until day {}",
                                          storm->until - 1, storm->until);
   if (check_only) return held(detail);
@@ -72,9 +71,11 @@ std::optional<Outcome> storm_order(const world::World& world, state::State& stat
   return held(detail);
 }
 
-Result<Outcome> voyage(const world::World& world, state::State& state, derived::Derived& derived,
-                       ids::HouseIx house, const sim::orders::Order& order, std::size_t convoy,
-                       ids::Mkt to, bool hidden, bool from_waiting, bool check_only) {
+Result<sim::orders::Outcome> voyage(const world::World& world, state::State& state,
+                                    derived::Derived& derived, ids::HouseIx house,
+                                    const sim::orders::Order& order, std::size_t convoy,
+                                    ids::Mkt to, bool hidden, bool from_waiting, bool check_only) {
+  using namespace voyages_local;
   if (!world.sea) return fail("no path for its transport");
   Convoy& c = state.houses[house].convoys.at(convoy);
   const auto& u = c.units;
@@ -124,21 +125,19 @@ Result<Outcome> voyage(const world::World& world, state::State& state, derived::
                                                  std::span<const ids::Edge>(&*edge, 1));
   if (weight > room + kShipSlack) return fail("too heavy for the ships");
 
-  if (auto storm = storm_order(world, state, house, convoy, from, *edge, order, from_waiting,
-                               check_only))
+  if (auto storm =
+          storm_order(world, state, house, convoy, from, *edge, order, from_waiting, check_only))
     return std::move(*storm);
   if (check_only) return Outcome{Done{}};
 
   const std::uint32_t id = c.id;
   SIM_TRY(Outcome out,
-          depart_prepared(world, state, derived, house, convoy, to, kShips,
-                          transport_units(c), WayAsk{WayAsk::one_edge_checked, *edge}, 0, false,
-                          0, false));
+          depart_prepared(world, state, derived, house, convoy, to, kShips, transport_units(c),
+                          WayAsk{WayAsk::one_edge_checked, *edge}, 0, false, 0, false));
   if (!out.ok()) return out;
 
   const auto* prepared = std::get_if<k::MovePrepared>(&order.kind->v);
-  clear_overridden_wait(state, house, convoy, *order.kind, prepared && prepared->sail_in_storm,
-                        to);
+  clear_overridden_wait(state, house, convoy, *order.kind, prepared && prepared->sail_in_storm, to);
   sea::count_voyage(world, state, house, way_out ? to : from, way_out);
   if (way_out)
     sea::coin::carried_abroad(state, coin);
@@ -152,8 +151,8 @@ Result<Outcome> voyage(const world::World& world, state::State& state, derived::
   }
   if (licensed) return out;
   state.houses[house].convoys[convoy].licence.reset();
-  return Outcome::done(fmt::format("sails without a licence{} from the {}",
-                                   gongping_gloss(world), shibo_term(world)));
+  return Outcome::done(fmt::format("sails without a licence{} from the {}", gongping_gloss(world),
+                                   shibo_term(world)));
 }
 
 }  // namespace sim::house::orders

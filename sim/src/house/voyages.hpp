@@ -29,15 +29,14 @@ namespace sim::house::orders {
 std::optional<sim::orders::Outcome> storm_order(const world::World& world, state::State& state,
                                                 ids::HouseIx house, std::size_t convoy,
                                                 ids::Mkt port, ids::Edge first,
-                                                const sim::orders::Order& order,
-                                                bool from_waiting, bool check_only);
+                                                const sim::orders::Order& order, bool from_waiting,
+                                                bool check_only);
 
 // The convoy at that position sails between a home market and a place abroad, by ships
 // alone, in the season's window.
 Result<sim::orders::Outcome> voyage(const world::World& world, state::State& state,
                                     derived::Derived& derived, ids::HouseIx house,
                                     const sim::orders::Order& order, std::size_t convoy,
-                                    ids::Mkt to, bool hidden, bool from_waiting,
-                                    bool check_only);
+                                    ids::Mkt to, bool hidden, bool from_waiting, bool check_only);
 
 }  // namespace sim::house::orders
