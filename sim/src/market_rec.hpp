@@ -55,6 +55,9 @@ struct Markets {
   std::size_t markets() const { return usual_cash.size(); }
   std::size_t cells() const { return stock.size(); }
   std::size_t goods() const { return usual_cash.empty() ? 0 : stock.size() / usual_cash.size(); }
+  // Whether the grid keeps a cell for the market and good: a new game's grid is opened
+  // apart from the world, and until then it holds no market.
+  bool holds(ids::Mkt m, ids::Good g) const { return m.i() < markets() && g.i() < goods(); }
   // The cell's position; a market or good out of range stops the process.
   std::size_t cell(ids::Mkt m, ids::Good g) const;
 };

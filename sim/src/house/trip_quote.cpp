@@ -203,7 +203,7 @@ std::optional<Quote> at_share(const world::World& world, const state::State& sta
   std::map<std::uint16_t, ids::Qty> cargo = in.cargo;
   double loaded = 0;
   for (const auto& [good, wished] : buy) {
-    if (good.i() >= world.goods.size()) continue;
+    if (good.i() >= world.goods.size() || !state.markets.holds(at, good)) continue;
     const double stock =
         static_cast<double>(state.markets.stock_of(at, good)) / static_cast<double>(ids::kUnit);
     const double jin = world.goods[good.i()].weight_jin;

@@ -127,7 +127,8 @@ double start_value(const world::World& world, const state::State& state,
                    std::span<const Counted> counted) {
   double value = 0;
   for (const Load& l : cargo) {
-    if (l.qty <= 0 || l.good.i() >= world.goods.size()) continue;
+    if (l.qty <= 0 || l.good.i() >= world.goods.size() || !state.markets.holds(start, l.good))
+      continue;
     std::int64_t less = 0;
     for (const Counted& c : counted)
       if (c.good == l.good) less += c.qty;

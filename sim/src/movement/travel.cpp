@@ -171,8 +171,9 @@ double cargo_jin(const world::World& world, std::span<const Load> cargo) {
 double cargo_value(const world::World&, const state::State& state, const market::Curves& curves,
                    ids::Mkt market, std::span<const Load> cargo) {
   double value = 0;
+  // A good the grid keeps no price for is worth nothing here.
   for (const Load& l : cargo)
-    if (l.qty > 0)
+    if (l.qty > 0 && state.markets.holds(market, l.good))
       value += market::unit_price(state.markets, curves, market, l.good, 1.0) *
                static_cast<double>(l.qty) / static_cast<double>(ids::kUnit);
   return value;

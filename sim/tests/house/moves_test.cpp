@@ -16,6 +16,7 @@
 #include "market_rec.hpp"
 #include "movement.hpp"
 #include "movement/depart.hpp"
+#include "movement/travel.hpp"
 #include "sea/storm_waits_rec.hpp"
 
 namespace t_house_moves {
@@ -247,6 +248,23 @@ TEST(HouseMoves, OutsideTheRoadHoursTheMoveWaitsForTheOpening) {
   EXPECT_LT(ho::funds(g.state, g.h), coin) << "the freight was not paid";
   ASSERT_TRUE(g.convoy().earned.has_value());
   EXPECT_EQ(g.convoy().earned->net, ho::funds(g.state, g.h) - coin);
+}
+
+// A new game's grid holds no market yet: a laden convoy still leaves, its cargo priced at
+// nothing where no price is kept, instead of reading the grid out of range.
+TEST(HouseMoves, ALadenConvoyLeavesAMarketTheGridDoesNotHold) {
+  Game g(10'000'000);
+  ready(g, kThere, kCarts);
+  g.state.markets = sim::market::Markets{};
+  g.derived = sim::derived::Derived::rebuild(g.world, g.state);
+  load(g, 10);
+  EXPECT_EQ(said(g.run(order_of(k::Move{kConvoy, kSeat}))), "done: ");
+  ASSERT_TRUE(g.convoy().travel.has_value());
+  EXPECT_EQ(g.convoy().travel->to, kSeat);
+  const std::vector<sim::movement::Load> cargo{{Good{0}, 10 * sim::ids::kUnit}};
+  EXPECT_EQ(sim::movement::cargo_value(g.world, g.state, g.derived.curves, kThere, cargo), 0.0);
+  lay_out_markets(g);
+  EXPECT_GT(sim::movement::cargo_value(g.world, g.state, g.derived.curves, kThere, cargo), 0.0);
 }
 
 // A convoy on the road keeps a move for its arrival; a hidden move at home departs.
