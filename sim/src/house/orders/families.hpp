@@ -28,7 +28,8 @@ Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
 }  // namespace sim::house::orders::convoy_kinds
 
 namespace sim::house::orders::estate_kinds {
-// "upgrade", "setWorkshop", "repay", "deposit" and "withdrawDeposit". Not carried out yet.
+// "upgrade", "setWorkshop", "repay", "deposit" and "withdrawDeposit": a workshop's level and
+// running, and the house's loans and deposit at the vault.
 Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
                                  derived::Derived& derived, ids::HouseIx house,
                                  const sim::orders::Order& order, bool pending);
