@@ -94,9 +94,10 @@ TEST(HouseExec, EachHouseKindReachesItsHandler) {
       {order_of(k::Deposit{}), "amount must be positive"},
       {order_of(k::WithdrawDeposit{}), "amount must be positive"},
       {order_of(k::Attend{}), "attend: not available yet"},
-      {order_of(k::SetSwitch{}), "setSwitch: not available yet"},
-      {order_of(k::SetPriorities{}), "setPriorities: not available yet"},
-      {order_of(k::SetAgent{}), "setAgent: not available yet"},
+      {order_of(k::SetSwitch{sim::orders::switches::Convoy{}, std::nullopt, false}),
+       "no such convoy"},
+      {order_of(k::SetPriorities{}), "done: "},
+      {order_of(k::SetAgent{}), "done: the agent holds nothing"},
       {order_of(k::BuyWord{}), "buyWord: not available yet"},
       {order_of(k::PlantNews{}), "plantNews: not available yet"},
   };

@@ -36,8 +36,8 @@ Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
 }  // namespace sim::house::orders::estate_kinds
 
 namespace sim::house::orders::men_kinds {
-// "attend", "setSwitch", "setPriorities", "setAgent", "buyWord" and "plantNews". Not
-// carried out yet.
+// "attend", "setSwitch", "setPriorities", "setAgent", "buyWord" and "plantNews": the switches,
+// priorities and agent are the house's own; attending and word go to their modules.
 Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
                                  derived::Derived& derived, ids::HouseIx house,
                                  const sim::orders::Order& order, bool pending);
