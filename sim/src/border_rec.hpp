@@ -47,7 +47,7 @@ struct Trader {
   std::uint8_t partner = 0;
   ids::Mkt home;
   ids::Mkt at;  // where it stands, or the last market it passed on the road
-  movement::Trip trip;
+  std::optional<movement::Trip> trip;  // none while it stands at a place
   std::vector<CargoLine> cargo;
   ids::Holder holder;
   // None while the trader is at home, before its first journey; from then on the round

@@ -1,5 +1,7 @@
 #pragma once
-// The ending of a game.
+// The ending of a game. The rules and the world's reading of them are in
+// ending/world_rec.hpp, the state's record in ending_rec.hpp, the score view in
+// ending/view.hpp.
 #include <cstdint>
 
 #include "core/result.hpp"

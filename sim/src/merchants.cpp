@@ -30,7 +30,7 @@ std::optional<ids::Mkt> at(const state::State& state, ids::Holder merchant) {
   } else if (table.kind[merchant.v] == holders::HolderKind::Venture) {
     for (const Venture& v : m.venture_rows.rows)
       if (v.active && v.purse == merchant)
-        return v.trip.kind == movement::Kind::none ? std::optional{v.place} : std::nullopt;
+        return !v.trip ? std::optional{v.place} : std::nullopt;
   }
   return std::nullopt;
 }

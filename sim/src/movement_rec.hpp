@@ -1,10 +1,15 @@
 #pragma once
-// What is under way on the roads. The trip keeps its way as a list of legs with the days
-// each takes, so that it can move before the path tables and the travel reckoning are
-// wired to it; the flows heading to each market and the stored routes are not kept yet.
+// What is under way on the roads: the trip of one traveller, and the state's record of
+// the goods heading to each place, the goods that entered each edge and the stored
+// routes that trips share.
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
 #include <vector>
 
+#include "core/result.hpp"
 #include "ids.hpp"
 #include "save/codec.hpp"
 
@@ -19,10 +24,6 @@ namespace sim::movement {
 
 struct Movement;
 
-// How a traveller is on its way: not at all, overland, or across the sea.
-enum class Kind : std::uint8_t { none = 0, land = 1, sea = 2 };
-constexpr std::uint32_t enum_count(Kind) { return 3; }
-
 // A line of cargo as the road sees it: the good and how much of it, in millionths.
 struct Load {
   ids::Good good;
@@ -30,53 +31,92 @@ struct Load {
   bool operator==(const Load&) const = default;
 };
 
-// One edge of a trip's way.
-struct Leg {
-  ids::Edge edge;
-  ids::Mkt to;      // the market at the leg's end
-  double days = 0;  // what the leg takes when it begins
-  SIM_FIELDS(edge, to, days)
-  bool operator==(const Leg&) const = default;
+// The trip's edges are the world's fastest path for this mask and load, recomputed
+// whenever they are needed.
+struct Fastest {
+  std::uint8_t mask = 0;
+  bool laden = false;
+  SIM_FIELDS(mask, laden)
+  bool operator==(const Fastest&) const = default;
 };
 
-// A journey from one market to another.
+// The trip's edges are held in the movement record's route list at `index`.
+struct Stored {
+  std::uint32_t index = 0;
+  SIM_FIELDS(index)
+  bool operator==(const Stored&) const = default;
+};
+
+using Route = std::variant<Fastest, Stored>;
+
+// One journey of one traveller. The owner keeps the traveller's present place beside it:
+// the current edge starts at `from` while `leg` is 0, else at that place.
 struct Trip {
   ids::Mkt from;
   ids::Mkt to;
-  Kind kind = Kind::none;
-  std::vector<Leg> legs;
-  std::uint16_t leg = 0;   // the current leg
-  double days_left = 0;    // on the current leg
-  ids::Mkt at;             // the market the current leg set out from
-  std::uint8_t hold = 0;   // why the trip is held; 0 when it is not
-  SIM_FIELDS(from, to, kind, legs, leg, days_left, at, hold)
+  Route route;
+  std::uint16_t leg = 0;  // index of the current edge in the trip's edges
+  ids::Edge edge;         // the current edge
+  double days_left = 0;   // on the current edge
+  double leg_days = 0;    // what the current edge was reckoned to take when it began
+  std::int32_t departed = 0;
+  std::int32_t leg_began = 0;
+  std::uint8_t tick = 0;  // road hours on the road, modulo 6
+  SIM_FIELDS(from, to, route, leg, edge, days_left, leg_days, departed, leg_began, tick)
   bool operator==(const Trip&) const = default;
 
-  Trip() = default;
-  Trip(ids::Mkt start, ids::Mkt end) : from(start), to(end), at(start) {}
-
-  // A trip setting out along `legs` (each ending at the next one's start) from `from`.
-  static Trip along(Kind kind, ids::Mkt from, std::vector<Leg> legs);
-
-  // Whether the end can still be reached on the world's present routes from `at`, the
-  // traveller's present market.
+  // The trip's whole list of edges.
+  std::vector<ids::Edge> edges(const world::World& world, const Movement& movement) const;
+  // Whether the trip gets to its end within `days`, from its present place `at`.
+  bool reaches_within(const world::World& world, const state::State& state, ids::Mkt at,
+                      double days) const;
+  // Whether the trip's remaining way from `at` still leads to its end on the world's
+  // routes; a loaded save's trips are checked with it.
   bool reaches_its_end(const world::World& world, const Movement& movement, ids::Mkt at) const;
-
-  // 0 while more than one road hour is left on the current leg; otherwise the carriage
-  // of the whole trip: 1 all by land, 2 all by water, 3 both, 0 for a trip without legs.
+  // 0 while more than one road hour is left on the current edge; otherwise the carriage
+  // of the whole trip: 1 all by land, 2 all by water, 3 both, 0 for no edges.
   std::uint8_t arrival_carriage(const world::World& world, const state::State& state) const;
+};
 
-  // The current leg; none when the trip has no legs left.
-  const Leg* current() const { return leg < legs.size() ? &legs[leg] : nullptr; }
+// A list of edges that trips share; `users` counts them, and an entry with no users
+// is free for the next list.
+struct StoredRoute {
+  std::vector<std::uint32_t> edges;
+  std::uint32_t users = 0;
+  SIM_FIELDS(edges, users)
+  bool operator==(const StoredRoute&) const = default;
 };
 
 struct Movement {
-  std::vector<double> flows;  // units that entered each route, per route × goods + good
-  SIM_FIELDS(flows)
+  std::vector<double> flows;             // units that entered each edge: edge × goods + good
+  std::vector<ids::Qty> heading;         // under way to each place: place × goods + good
+  std::vector<std::uint32_t> heading_changes;  // per place, bumped on every change of its row
+  std::vector<StoredRoute> routes;
+  std::vector<std::uint32_t> free_routes;  // entries with no users, reused last first
+  SIM_FIELDS(flows, heading, heading_changes, routes, free_routes)
   bool operator==(const Movement&) const = default;
 
-  // A new game's record: zeroed tables sized by the world.
+  // The heading rows are whole rows, and every free entry is an entry without users that
+  // is listed once.
+  std::optional<std::string> check() const;
+
+  // A new game's record: zeroed tables sized by the world, no stored routes.
   static Movement make(const world::World& world);
+
+  // The index of a stored route holding `edges`, shared with the trips already on it.
+  std::uint32_t list(std::span<const ids::Edge> edges);
+  // One user fewer on a stored route; the last one frees its entry.
+  void release(std::uint32_t index);
+  void heading_to(ids::Mkt place, std::span<const Load> cargo);
+  // Takes the cargo off the place's row; fails, changing nothing, when the row holds
+  // less of a good than a line.
+  Status not_heading(ids::Mkt place, std::span<const Load> cargo);
+  void add_flow(ids::Edge edge, std::span<const Load> cargo);
+
+  // The number of goods the tables are laid out with.
+  std::size_t goods() const {
+    return heading_changes.empty() ? 0 : heading.size() / heading_changes.size();
+  }
 };
 
 }  // namespace sim::movement

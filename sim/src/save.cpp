@@ -341,11 +341,11 @@ FitView fit_view(const state::State& state) {
   const merchants::Merchants& m = state.merchants;
   for (std::uint32_t s = 0; s < m.venture_rows.rows.size(); ++s) {
     const merchants::Venture& venture = m.venture_rows.rows[s];
-    if (m.ventures.is_live(s) && venture.active && venture.trip.kind != movement::Kind::none)
-      v.trips.push_back({venture.place, &venture.trip});
+    if (m.ventures.is_live(s) && venture.active && venture.trip)
+      v.trips.push_back({venture.place, &*venture.trip});
   }
   for (const border::Trader& t : state.border.traders)
-    if (t.trip.kind != movement::Kind::none) v.trips.push_back({t.at, &t.trip});
+    if (t.trip) v.trips.push_back({t.at, &*t.trip});
   return v;
 }
 
@@ -381,6 +381,17 @@ Status fits(const world::World& world, const movement::Movement& movement, const
       return err("the save is of another world: the house {} stands where this era has no market",
                  h.name);
   }
+  if (movement.heading_changes.size() != world.all_markets ||
+      movement.heading.size() != world.all_markets * G)
+    return err("the save's goods under way do not match this world");
+  // Every stored route is counted by exactly the trips that ride it.
+  std::vector<std::uint64_t> riders(movement.routes.size(), 0);
+  for (const TripSite& t : v.trips)
+    if (const auto* s = std::get_if<movement::Stored>(&t.trip->route); s && s->index < riders.size())
+      riders[s->index] += 1;
+  for (std::size_t i = 0; i < riders.size(); ++i)
+    if (riders[i] != movement.routes[i].users)
+      return err("the save's stored routes do not match its trips");
   for (const TripSite& t : v.trips) {
     const movement::Trip& trip = *t.trip;
     bool open = t.at.v < bound && trip.from.v < bound && trip.to.v < bound &&

@@ -8,6 +8,7 @@
 
 #include "ids.hpp"
 #include "save/codec.hpp"
+#include "sea/storm_waits_rec.hpp"
 
 namespace sim::world {
 struct World;
@@ -71,7 +72,9 @@ struct Sea {
   std::uint32_t storm_losses = 0;              // ships that threw cargo over
   std::int64_t storm_loss_value = 0;           // wen thrown over
   std::int32_t year = 0;                       // the sea year's number; 0 before its first turn
-  SIM_FIELDS(storms, shelters, voyages, ports, storm_losses, storm_loss_value, year)
+  std::vector<storms::StormWait> storm_waits;  // each dated with the day it was kept
+  SIM_FIELDS(storms, shelters, voyages, ports, storm_losses, storm_loss_value, year,
+             storm_waits)
   bool operator==(const Sea&) const = default;
 
   // A new game's record: the year's sea record: no voyages, loans or traders.

@@ -1,5 +1,5 @@
 #pragma once
-// The simulation's tuning constants: one record of 29 blocks, fixed in code. Nothing
+// The simulation's tuning constants: one record of 30 blocks, fixed in code. Nothing
 // read from outside changes them; the only written form is JSON.
 #include "settings/agency.hpp"
 #include "settings/connections.hpp"
@@ -10,6 +10,7 @@
 #include "settings/plain.hpp"
 #include "settings/premises.hpp"
 #include "settings/relief.hpp"
+#include "settings/roads.hpp"
 
 namespace boost::json {
 class value;
@@ -49,6 +50,8 @@ struct Settings {
   HouseOrderSettings house_orders;
   ConnectionSettings connections;
   RequestSettings requests;
+  // The roads' monsoon and carrying cost.
+  ::sim::settings::roads::Roads roads;
 
   // Every block at its defaults.
   static Settings defaults();
@@ -87,6 +90,7 @@ struct Settings {
     v("HOUSE_ORDERS", house_orders);
     v("CONNECTIONS", connections);
     v("REQUESTS", requests);
+    v("ROADS", roads);
   }
 };
 

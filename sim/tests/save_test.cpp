@@ -452,7 +452,7 @@ TEST_F(Fitting, RoadsAndHistory) {
 }
 
 TEST_F(Fitting, TablesPlacesAndTripsOverTheView) {
-  movement::Movement mv;
+  movement::Movement mv = movement::Movement::make(w);
   FitView base = fit_view(s);
   EXPECT_TRUE(fits(w, mv, base));
 
@@ -485,13 +485,27 @@ TEST_F(Fitting, TablesPlacesAndTripsOverTheView) {
   EXPECT_EQ(fits(w, mv, v).error().message, stands);
 
   v.houses.clear();
-  movement::Trip ok{ids::Mkt{0}, ids::Mkt{4}}, gone{ids::Mkt{1}, ids::Mkt{5}};
+  // Both ride one stored route over road 0, which leaves market 0.
+  w.routes[0].a = ids::Mkt{0};
+  w.routes[0].b = ids::Mkt{4};
+  const std::array<ids::Edge, 1> road{ids::Edge{0}};
+  mv.list(road);
+  movement::Trip ok, gone;
+  ok.from = ids::Mkt{0};
+  ok.to = ids::Mkt{4};
+  gone.from = ids::Mkt{1};
+  gone.to = ids::Mkt{5};
+  ok.route = gone.route = movement::Stored{0};
   v.trips = {{ids::Mkt{3}, &ok}};
   EXPECT_TRUE(fits(w, mv, v));
   const std::string from_to =
       "the save holds a trip from {} to {} on routes this version of the game no longer has";
   v.trips = {{ids::Mkt{3}, &ok}, {ids::Mkt{1}, &gone}};
+  EXPECT_EQ(fits(w, mv, v).error().message, "the save's stored routes do not match its trips")
+      << "two trips ride a route that counts one";
+  mv.routes[0].users = 2;
   EXPECT_EQ(fits(w, mv, v).error().message, fmt::format(fmt::runtime(from_to), 1, 5));
+  mv.routes[0].users = 1;
   v.trips = {{ids::Mkt{9}, &ok}};
   EXPECT_EQ(fits(w, mv, v).error().message, fmt::format(fmt::runtime(from_to), 0, 4))
       << "the traveller stands where the era has no market";
@@ -499,24 +513,35 @@ TEST_F(Fitting, TablesPlacesAndTripsOverTheView) {
 
 // The ventures' and border traders' trips, in that order, over the era's markets (0 to 2
 // here: the era has no counties).
+// A trip from `from` to `to` whose stored route is one road out of `from`, which the
+// fixture lays from market 0 to market 1.
+movement::Trip one_road(state::State& t, ids::Mkt from, ids::Mkt to) {
+  movement::Trip trip;
+  trip.from = from;
+  trip.to = to;
+  const std::array<ids::Edge, 1> road{ids::Edge{0}};
+  trip.route = movement::Stored{t.movement.list(road)};
+  return trip;
+}
+
 void lay_venture(state::State& t, ids::Mkt place, ids::Mkt from, ids::Mkt to) {
   t.merchants.ventures.alloc();
   auto& v = t.merchants.venture_rows.rows.emplace_back();
   v.active = true;
   v.place = place;
-  v.trip = movement::Trip(from, to);
-  v.trip.kind = movement::Kind::land;
+  v.trip = one_road(t, from, to);
 }
 
 void lay_trader(state::State& t, ids::Mkt at, ids::Mkt from, ids::Mkt to) {
   auto& b = t.border.traders.emplace_back();
   b.id = static_cast<std::uint32_t>(t.border.traders.size());
   b.at = at;
-  b.trip = movement::Trip(from, to);
-  b.trip.kind = movement::Kind::land;
+  b.trip = one_road(t, from, to);
 }
 
 TEST_F(Fitting, TripsOfVenturesAndBorderTraders) {
+  w.routes[0].a = ids::Mkt{0};
+  w.routes[0].b = ids::Mkt{1};
   const std::string from_to =
       "the save holds a trip from {} to {} on routes this version of the game no longer has";
   struct Case {
@@ -547,7 +572,10 @@ TEST_F(Fitting, TripsOfVenturesAndBorderTraders) {
          t.merchants.ventures.release({0, 0});
          t.merchants.venture_rows.rows[1].active = false;
          lay_trader(t, ids::Mkt{1}, ids::Mkt{1}, ids::Mkt{9});
-         t.border.traders.back().trip.kind = movement::Kind::none;
+         t.border.traders.back().trip.reset();
+         // Their stored routes count no riders the save keeps on the road.
+         for (auto& r : t.movement.routes) r.users = 0;
+         t.movement.routes.clear();
        },
        "(fits)"},
   };

@@ -72,7 +72,7 @@ TEST(Settings, BlocksAreWrittenInOrderFromSettingsToQuests) {
                         "TWO_TAX",  "FRONTIER",   "HISTORY",  "LETTERS",  "PLAN",
                         "AGENCY",   "RELIEF",     "FIRM",     "DEBTS",    "NEUTRAL",
                         "PEOPLE",   "PREMISES",   "TRADE_CREDIT", "BANDS", "LABOUR",
-                        "QUESTS", "HOUSE_ORDERS", "CONNECTIONS", "REQUESTS"};
+                        "QUESTS", "HOUSE_ORDERS", "CONNECTIONS", "REQUESTS", "ROADS"};
   ASSERT_EQ(obj.size(), std::size(keys));
   std::size_t i = 0;
   for (const auto& kv : obj) EXPECT_EQ(kv.key(), keys[i++]);

@@ -30,6 +30,9 @@ namespace {
 
 using border::access::Crossing;
 
+// Who a border trader is to the talk of the places it passes.
+constexpr std::uint16_t kBorderTeller = 2;
+
 // Below this first draw a losing round trip makes the trader forget where it went.
 constexpr double kForgetChance = 0.484375;
 
@@ -114,18 +117,22 @@ Status move(const world::World& world, state::State& state, derived::Derived& de
             std::size_t i, std::int64_t now) {
   const border::BorderWorld& bw = *world.border;
   const border::Trader& t0 = state.border.traders[i];
-  if (t0.trip.kind == movement::Kind::none || now <= t0.clock) return {};
+  if (!t0.trip || now <= t0.clock) return {};
   const ids::Mkt home = t0.home;
   const ids::Holder holder = t0.holder;
   const std::uint8_t partner = t0.partner;
   const bool may_sell_over = bw.partner_at(home) == partner && state.border.open_to(partner);
   const ids::Mkt partner_market = bw.market_of(partner);
 
-  movement::Trip trip = t0.trip;
-  const ids::Mkt start = trip.from;
-  const std::uint8_t carriage = trip.arrival_carriage(world, state);
+  std::optional<movement::Trip> trip = t0.trip;
+  const ids::Mkt start = trip->from;
+  const std::uint8_t carriage = trip->arrival_carriage(world, state);
   ids::Mkt at = t0.at;
-  SIM_TRY(const bool arrived, movement::advance_reporting(world, state, trip, at));
+  const std::vector<movement::Load> cargo = movement::loads(t0.cargo);
+  SIM_TRY(const bool arrived,
+          movement::advance_reporting(world, state, trip, at, cargo,
+                                      movement::Teller{kBorderTeller, static_cast<std::uint16_t>(i)},
+                                      nullptr));
   {
     border::Trader& t = state.border.traders[i];
     t.trip = std::move(trip);

@@ -36,6 +36,8 @@ using merchants::Venture;
 
 // The hold of a trip kept in port by the weather.
 constexpr std::uint8_t kHeldForWeather = 6;
+// Who a venture is to the talk of the places it passes.
+constexpr std::uint16_t kVentureTeller = 1;
 
 // The ventures move only on a market grid laid out as the world was built: its markets
 // alone, or with every county market opened.
@@ -87,14 +89,14 @@ ids::Holder merchant_holder(const state::State& state, const Venture& v) {
 Status weather(const world::World& world, state::State& state, ids::Id id) {
   Venture& v = state.merchants.venture_rows.rows[id.slot];
   const std::uint32_t ship = v.number;
-  if (sea::storms::sheltered(state, ship) || v.trip.hold != 0 || !world.sea) return {};
+  if (sea::storms::sheltered(state, ship) || v.held != 0 || !v.trip || !world.sea) return {};
   sea::storms::year(world, state);
   const std::optional<std::size_t> storm = sea::storms::today(state);
   if (!storm) return {};
   // A merchant's ship: not a house's own.
   constexpr std::uint8_t kMerchantShip = 2;
   const std::vector<sea::storms::Hit> hits =
-      sea::storms::meet(state, *storm, ship, kMerchantShip, v.trip);
+      sea::storms::meet(state, *storm, ship, kMerchantShip, *v.trip, v.place);
   const double delay = world.storms ? world.storms->delay : 0.0;
   for (const sea::storms::Hit& hit : hits) {
     if (v.cargo.empty()) continue;
@@ -136,23 +138,34 @@ void arrive(const world::World& world, state::State& state, ids::Id id, std::uin
 Result<bool> move(const world::World& world, state::State& state, derived::Derived& derived,
                   ids::Id id, std::uint8_t& carriage) {
   Venture& v = state.merchants.venture_rows.rows[id.slot];
-  carriage = v.trip.arrival_carriage(world, state);
+  carriage = v.trip ? v.trip->arrival_carriage(world, state) : 0;
   if (auto* it = itinerary_of(derived, id))
     it->through(0, 0, 0, static_cast<double>(clock_of(state)), 0);
-  movement::Trip trip = v.trip;
+  std::optional<movement::Trip> trip = v.trip;
   ids::Mkt at = v.place;
-  SIM_TRY(const bool arrived, movement::advance_reporting(world, state, trip, at));
+  const std::vector<movement::Load> cargo = movement::loads(v.cargo);
+  SIM_TRY(const bool arrived,
+          movement::advance_reporting(world, state, trip, at, cargo,
+                                      movement::Teller{kVentureTeller, static_cast<std::uint16_t>(id.slot)},
+                                      nullptr));
   Venture& w = state.merchants.venture_rows.rows[id.slot];
   w.trip = std::move(trip);
   w.place = at;
+  if (arrived) w.held = 0;
   return arrived;
 }
 
-Status wreck(const world::World& world, state::State& state, derived::Derived& derived, ids::Id id,
-             const movement::Leg& leg) {
+// The start of a venture's current edge: where its trip set out until it has left it.
+ids::Mkt edge_start(const Venture& v) { return v.trip->leg == 0 ? v.trip->from : v.place; }
+
+Status wreck(const world::World& world, state::State& state, derived::Derived& derived, ids::Id id) {
   Venture& v = state.merchants.venture_rows.rows[id.slot];
-  if (derived.crossings && v.trip.kind == movement::Kind::sea)
-    derived.crossings->wrecked(state.sea.year, leg.to);
+  const world::Route& on = world.routes[v.trip->edge.i()];
+  const ids::Mkt market = edge_start(v);
+  // What the departure sent ahead to the trip's end goes with the wreck, as it was.
+  const std::vector<movement::Load> sent = movement::loads(v.cargo);
+  if (derived.crossings && on.mode == world::Mode::sea)
+    derived.crossings->wrecked(state.sea.year, on.other_end(market));
   SIM_CHECK(merchants::trade::lose_on_road(world, state, derived, id));
   Venture& w = state.merchants.venture_rows.rows[id.slot];
   if (w.cash > 0) {
@@ -162,12 +175,12 @@ Status wreck(const world::World& world, state::State& state, derived::Derived& d
     w.cash = 0;
   }
   SIM_CHECK(sea::loans::due(world, state, derived, w.number, false, w.purse));
-  SIM_CHECK(movement::abandon(state, w.trip));
+  SIM_CHECK(movement::abandon(state, *w.trip, sent));
   Venture& x = state.merchants.venture_rows.rows[id.slot];
-  const ids::Mkt market = x.trip.at;
   if (derived.merchant_report && derived.merchant_report->itineraries)
     derived.merchant_report->itineraries->hazard(id, clock_of(state), market);
-  x.trip = movement::Trip{};
+  x.trip.reset();
+  x.held = 0;
   x.place = market;
   x.legs_run = 0;
   x.sea_losses += 1;
@@ -210,14 +223,12 @@ Status land(const world::World& world, state::State& state, derived::Derived& de
 Status crossing(const world::World& world, state::State& state, derived::Derived& derived,
                 ids::Id id) {
   Venture& v = state.merchants.venture_rows.rows[id.slot];
-  if (const movement::Leg* leg = v.trip.current();
-      leg && v.trip.hold == 0 && (v.cash > 0 || !v.cargo.empty()) &&
-      world.travel.hazard(leg->edge).hazardous) {
-    const movement::Leg on = *leg;
-    const double risk = world.travel.risk_on(on.edge, ending::dated_day(state));
-    if (draw_merchants(state) < risk) return wreck(world, state, derived, id, on);
+  if (v.trip && v.held == 0 && (v.cash > 0 || !v.cargo.empty()) &&
+      world.travel.hazard(v.trip->edge).hazardous) {
+    const double risk = world.travel.risk_on(v.trip->edge, ending::dated_day(state));
+    if (draw_merchants(state) < risk) return wreck(world, state, derived, id);
   }
-  const movement::Trip came = v.trip;
+  const movement::Trip came = *v.trip;
   std::uint8_t carriage = 0;
   SIM_TRY(const bool arrived, move(world, state, derived, id, carriage));
   if (!arrived) return {};
@@ -245,16 +256,17 @@ Status overland(const world::World& world, state::State& state, derived::Derived
     return {};
   }
   Venture& v = state.merchants.venture_rows.rows[id.slot];
-  if (const movement::Leg* leg = v.trip.current();
-      leg && v.trip.hold == 0 && world.travel.hazard(leg->edge).hazardous &&
+  if (v.trip && v.held == 0 && world.travel.hazard(v.trip->edge).hazardous &&
       movement::cargo_jin(world, v.cargo) > 0) {
-    const double risk = world.travel.risk_on(leg->edge, ending::dated_day(state));
+    const double risk = world.travel.risk_on(v.trip->edge, ending::dated_day(state));
     if (draw_merchants(state) < risk)
       SIM_CHECK(at_road_start(state, [&](state::State& s) {
         return merchants::trade::lose_on_road(world, s, derived, id);
       }));
   }
-  const movement::Trip came = state.merchants.venture_rows.rows[id.slot].trip;
+  const Venture& before = state.merchants.venture_rows.rows[id.slot];
+  const movement::Trip came = *before.trip;
+  const ids::Mkt came_from = edge_start(before);
   std::uint8_t carriage = 0;
   SIM_TRY(const bool arrived, move(world, state, derived, id, carriage));
   if (!arrived) return {};
@@ -263,7 +275,7 @@ Status overland(const world::World& world, state::State& state, derived::Derived
   Venture& w = state.merchants.venture_rows.rows[id.slot];
   const ids::Mkt market = w.place;
   std::optional<situations::Holder> holder;
-  for (ids::Mkt m : {market, came.at})
+  for (ids::Mkt m : {market, came_from})
     if (!holder && situations::held_with_holders(world, state, m))
       holder = situations::market_holder(world, state, m);
   if (holder && !w.cargo.empty() && draw_merchants(state) < holder->seize_rate)
@@ -288,13 +300,13 @@ Status ventures(const world::World& world, state::State& state, derived::Derived
     if (!v || !state.merchants.agents.is_current(v->owner)) continue;
     const std::int32_t clock = clock_of(state);
     if (v->wait_until && !(clock > *v->wait_until)) continue;
-    if (v->trip.kind == movement::Kind::none) continue;
+    if (!v->trip) continue;
     SIM_CHECK(at_road_start(state, [&](state::State&) { return weather(world, state, id); }));
     Venture& w = state.merchants.venture_rows.rows[id.slot];
     if (sea::storms::sheltered(state, w.number)) {
       note_waiting(derived, id,
                    at_road_start(state, [&](state::State& s) { return clock_of(s); }));
-      if (w.trip.hold == 0) w.trip.hold = kHeldForWeather;
+      if (w.held == 0) w.held = kHeldForWeather;
       continue;
     }
     if (state.sea.voyages.contains(w.number))

@@ -35,7 +35,8 @@ struct Venture {
   ids::Id owner;                           // the merchant whose venture it is
   std::uint32_t number = 0;                // the key of its voyage and its ship
   ids::Mkt place;                          // where it is now
-  movement::Trip trip;                     // kind none while it is not travelling
+  std::optional<movement::Trip> trip;      // none while it stands at a place
+  std::uint8_t held = 0;                   // why its trip is held; 0 when it is not
   std::optional<std::int32_t> wait_until;  // the clock value before which it waits
   std::vector<Line> cargo;
   std::int64_t cash = 0;                   // coin carried, wen
@@ -50,7 +51,7 @@ struct Venture {
   std::int32_t next_day = 0;               // of its next settlement
   std::int32_t host = -1;                  // the host it lodges with; -1 none
   std::int32_t idle_since = -1;            // the day since which it waits undecided; -1 none
-  SIM_FIELDS(active, owner, number, place, trip, wait_until, cargo, cash, purse, planner, carriage,
+  SIM_FIELDS(active, owner, number, place, trip, held, wait_until, cargo, cash, purse, planner, carriage,
              arrival, storm_losses, sea_losses, legs_run, setting_out, next_day, host, idle_since)
   bool operator==(const Venture&) const = default;
 };

@@ -7,8 +7,8 @@ struct World;
 
 namespace sim::movement {
 
-// The share of a payment that remitting it costs. The era's travel part is not read yet,
-// and a world without one remits for nothing.
+// The share of a payment that remitting it costs: the era's travel part's "remittance"
+// share, 0 without one.
 double remittance_share(const world::World& world);
 
 }  // namespace sim::movement

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ids.hpp"
@@ -46,6 +47,7 @@ struct Venture {
   std::optional<Detail> pending;
   std::uint16_t place = 0;
   std::uint8_t kind = 0;
+  std::vector<std::pair<double, std::uint16_t>> arrivals;  // (clock, place) of each arrival
   bool operator==(const Venture&) const = default;
 
   // Extends the legs to `time` at the current place and kind; the pending detail, when

@@ -35,9 +35,9 @@ std::optional<std::size_t> today(const state::State& state) {
 }
 
 std::vector<Hit> meet(state::State& state, std::size_t storm, std::uint32_t ship,
-                      std::uint8_t /*kind*/, const movement::Trip& trip) {
+                      std::uint8_t /*kind*/, const movement::Trip& trip, ids::Mkt at) {
   Storm& s = state.sea.storms[storm];
-  s.met.push_back(Met{ship, trip.at});
+  s.met.push_back(Met{ship, trip.leg == 0 ? trip.from : at});
   return {Hit{s.share}};
 }
 

@@ -55,10 +55,11 @@ struct Hit {
   double share = 0;  // of the cargo that would have to go over the side
 };
 
-// The ship meets the storm at `storm` where its trip has reached: the storm notes the ship
-// and its market and gives its hits.
+// The ship meets the storm at `storm` where its trip has reached (`at` is the ship's
+// present place): the storm notes the ship and the start of its current edge and gives
+// its hits.
 std::vector<Hit> meet(state::State& state, std::size_t storm, std::uint32_t ship,
-                      std::uint8_t kind, const movement::Trip& trip);
+                      std::uint8_t kind, const movement::Trip& trip, ids::Mkt at);
 
 // The share of the cargo the party throws over for the hit; none when it keeps it all.
 // The weighing of the cargo against the delay in port is not built: a hit's whole share

@@ -13,6 +13,8 @@
 #include "house.hpp"
 #include "house/orders.hpp"
 #include "house/trade.hpp"
+#include "js.hpp"
+#include "movement/remittance.hpp"
 
 namespace t_house_orders {
 
@@ -309,7 +311,12 @@ TEST(HouseOrders, BuildingPaysTheTownAndOpensThePlace) {
   const std::int64_t before = g.state.holders.coin[g.house().holder.v];
   ASSERT_EQ(said(g.run(order_of(k::Build{Building::Warehouse, third, {}}))), "done: ");
   EXPECT_TRUE(g.house().warehouses.contains(third));
-  EXPECT_EQ(before - g.state.holders.coin[g.house().holder.v], 660'000);
+  // The third market lies in another circuit than the seat: remitting the cost there
+  // costs the remittance share on top.
+  const std::int64_t remitted =
+      sim::js::round_wen(660'000 * sim::movement::remittance_share(g.world));
+  EXPECT_GT(remitted, 0);
+  EXPECT_EQ(before - g.state.holders.coin[g.house().holder.v], 660'000 + remitted);
   ASSERT_EQ(said(g.run(order_of(k::Build{Building::Workshop, third, std::uint16_t{0}}))), "done: ");
   ASSERT_EQ(g.house().workshops.size(), 1u);
   EXPECT_EQ(g.house().workshops[0].level, 1);

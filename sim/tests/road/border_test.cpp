@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "../movement/on_road.hpp"
 #include "border/access_rec.hpp"
 #include "border/world_rec.hpp"
 #include "border_rec.hpp"
@@ -31,9 +32,7 @@ using sim::ids::Edge;
 using sim::ids::Good;
 using sim::ids::Mkt;
 using sim::merchants::round::Stop;
-using sim::movement::Kind;
-using sim::movement::Leg;
-using sim::movement::Trip;
+using Leg = sim::testing::RoadLeg;
 
 // Markets: 0 the trader's home, a border market of partner 0; 1 the gate of a crossing;
 // 2 the partner's own market, the crossing's far end.
@@ -70,13 +69,22 @@ struct BorderRoad : ::testing::Test {
                                    std::nullopt,
                                    static_cast<std::uint32_t>(state.border.traders.size()));
     t.partner_market = kPartner;
-    if (!legs.empty()) t.trip = Trip::along(Kind::land, from, std::move(legs));
+    if (!legs.empty()) t.trip = sim::testing::trip_along(world, state, from, legs);
     state.border.traders.push_back(t);
     return state.border.traders.back();
   }
   // One road step at double-hour `hour` of the state's day.
   sim::Status step(std::uint8_t hour) {
     state.hour = hour;
+    // The heading rows hold at least what the traders on the road carry, as their
+    // departures sent it ahead.
+    auto& m = state.movement;
+    for (const Trader& t : state.border.traders)
+      if (t.trip)
+        for (const CargoLine& l : t.cargo) {
+          sim::ids::Qty& row = m.heading[t.trip->to.i() * m.goods() + l.good.i()];
+          row = std::max(row, l.qty);
+        }
     return sim::day::road::border_traders(world, state, derived);
   }
   // The first draw of a keyed stream, as a new stream of the game gives it.
@@ -98,13 +106,13 @@ TEST_F(BorderRoad, TradersMoveOneDoubleHourAtEachRoadHourOfTheTick) {
   for (int i = 0; i < 12; ++i) {
     ASSERT_TRUE(sim::day::tick(world, state, derived)) << "tick " << i;
     seen.emplace_back(state.hour, state.border.traders[0].at.v);
-    if (state.border.traders[0].trip.kind == Kind::none) break;
+    if (!state.border.traders[0].trip) break;
   }
   const std::vector<std::pair<int, std::uint16_t>> want = {
       {3, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 1}, {8, 2}};
   EXPECT_EQ(seen, want);
   const Trader& t = state.border.traders[0];
-  EXPECT_EQ(t.trip.kind, Kind::none);
+  EXPECT_FALSE(t.trip);
   EXPECT_EQ(t.carriage, 1) << "a trip all by road arrives by land";
   EXPECT_FALSE(t.sell_to_partner) << "the request lasts until the trader has arrived";
   EXPECT_EQ(state.border.traders[1].at, kHome) << "a trader without a trip stays put";
@@ -122,7 +130,7 @@ TEST_F(BorderRoad, ATraderBusyUntilTheClockOfThisHourDoesNotMove) {
     state.border.traders.clear();
     add_trader(kHome, {Leg{Edge{0}, kGate, 1.0}}).clock = c.clock;
     ASSERT_TRUE(step(5));
-    const double left = state.border.traders[0].trip.days_left;
+    const double left = state.border.traders[0].trip->days_left;
     EXPECT_EQ(left < 1.0, c.moves) << "days left " << left;
   }
 }
@@ -221,10 +229,10 @@ TEST_F(BorderRoad, TheSearchIsDrawnFromTheFrontierStreamEvenWhenItCannotFindAnyt
     if (c.error) {
       ASSERT_FALSE(r);
       EXPECT_EQ(r.error().message, *c.error);
-      EXPECT_EQ(state.border.traders[1].trip.days_left, 1.0);
+      EXPECT_EQ(state.border.traders[1].trip->days_left, 1.0);
     } else {
       ASSERT_TRUE(r) << r.error().message;
-      EXPECT_LT(state.border.traders[1].trip.days_left, 1.0);
+      EXPECT_LT(state.border.traders[1].trip->days_left, 1.0);
     }
     EXPECT_EQ(state.border.traders[0].cargo.size() == 1 && state.border.traders[0].cargo[0].qty == 2,
               c.searched);
@@ -280,7 +288,8 @@ TEST_F(BorderRoad, ALosingRoundTripMayForgetTheMarketByItsOwnDraw) {
         state.border.traders.insert(state.border.traders.begin(), first);
         state.border.traders[0].id = 7;
         state.border.traders[0].round.reset();
-        state.border.traders[0].trip = Trip::along(Kind::land, kPartner, {Leg{Edge{2}, kGate, 0.1}});
+        state.border.traders[0].trip =
+            sim::testing::trip_along(world, state, kPartner, {Leg{Edge{2}, kGate, 0.1}});
         state.border.traders[0].cargo = {{4, 4, Good{0}}};
       }
       ASSERT_TRUE(step(4));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../least_world.hpp"
+#include "../movement/on_road.hpp"
 #include "day/road.hpp"
 #include "derived.hpp"
 #include "movement.hpp"
@@ -22,9 +23,7 @@ using sim::ids::Id;
 using sim::ids::Mkt;
 using sim::merchants::Line;
 using sim::merchants::Venture;
-using sim::movement::Kind;
-using sim::movement::Leg;
-using sim::movement::Trip;
+using Leg = sim::testing::RoadLeg;
 
 constexpr double kHour = 1.0 / 6.0;
 
@@ -46,7 +45,7 @@ struct Road : ::testing::Test {
   }
 
   // A merchant and a venture of it at market 0, on its way along `legs` when given.
-  Id venture(std::vector<Leg> legs, Kind kind = Kind::land) {
+  Id venture(std::vector<Leg> legs) {
     auto agent = state.merchants.agents.alloc();
     auto slot = state.merchants.ventures.alloc();
     auto& rows = state.merchants.venture_rows.rows;
@@ -57,10 +56,12 @@ struct Road : ::testing::Test {
     v.owner = Id{agent.slot, agent.generation};
     v.number = 100 + slot.slot;
     v.place = Mkt{0};
-    if (!legs.empty()) v.trip = Trip::along(kind, Mkt{0}, std::move(legs));
+    if (!legs.empty()) v.trip = sim::testing::trip_along(world, state, Mkt{0}, legs);
     return Id{slot.slot, slot.generation};
   }
   Venture& row(Id id) { return state.merchants.venture_rows.rows[id.slot]; }
+  // The venture's cargo heads to its trip's end, as its departure sent it.
+  void send_ahead(Id id) { sim::testing::send_ahead(state, *row(id).trip, row(id).cargo); }
 
   sim::Status step() { return sim::day::road::ventures(world, state, derived); }
   void steps(int n) {
@@ -86,16 +87,17 @@ struct Road : ::testing::Test {
 TEST_F(Road, AVentureMovesOneDoubleHourPerStepAndArrivesAtTheEndOfItsLastLeg) {
   Id id = venture({Leg{Edge{0}, Mkt{1}, 0.25}, Leg{Edge{1}, Mkt{0}, 0.25}});
   row(id).cargo = {Line{Good{0}, 2'000'000, 300}};
+  send_ahead(id);
   const sim::rng::Rng before = merchants_stream();
   steps(1);
-  EXPECT_NEAR(row(id).trip.days_left, 0.25 - kHour, 1e-12);
+  EXPECT_NEAR(row(id).trip->days_left, 0.25 - kHour, 1e-12);
   EXPECT_EQ(row(id).place, Mkt{0});
   steps(1);  // the first leg ends; the rest of the hour goes on the second
   EXPECT_EQ(row(id).place, Mkt{1});
-  EXPECT_EQ(row(id).trip.leg, 1);
-  EXPECT_EQ(row(id).trip.kind, Kind::land);
+  EXPECT_EQ(row(id).trip->leg, 1);
+  EXPECT_TRUE(row(id).trip);
   steps(1);
-  EXPECT_EQ(row(id).trip.kind, Kind::none);
+  EXPECT_FALSE(row(id).trip);
   EXPECT_EQ(row(id).place, Mkt{0});
   EXPECT_EQ(row(id).carriage, 1);  // all by road
   EXPECT_EQ(row(id).arrival, 4);
@@ -122,7 +124,7 @@ TEST_F(Road, VenturesThatMayNotMoveAreSkippedAndTheOthersMoveInSlotOrder) {
        }},
       {"its hold clock is now", [](Road& t, Id id) { t.row(id).wait_until = t.clock(); }},
       {"its hold clock is later", [](Road& t, Id id) { t.row(id).wait_until = t.clock() + 1; }},
-      {"not travelling", [](Road& t, Id id) { t.row(id).trip.kind = Kind::none; }},
+      {"not travelling", [](Road& t, Id id) { t.row(id).trip.reset(); }},
       {"its slot is not live", [](Road& t, Id id) { t.state.merchants.ventures.release(id); }},
   };
   for (const Case& c : cases) {
@@ -134,7 +136,7 @@ TEST_F(Road, VenturesThatMayNotMoveAreSkippedAndTheOthersMoveInSlotOrder) {
     const Venture before = row(skipped);
     steps(1);
     EXPECT_EQ(row(skipped), before);
-    EXPECT_NEAR(row(moving).trip.days_left, 1.0 - kHour, 1e-12);
+    EXPECT_NEAR(row(moving).trip->days_left, 1.0 - kHour, 1e-12);
   }
 }
 
@@ -142,20 +144,20 @@ TEST_F(Road, AHoldClockEqualToNowHoldsForThisStepOnly) {
   Id id = venture({Leg{Edge{0}, Mkt{1}, 1.0}});
   row(id).wait_until = clock();
   steps(1);
-  EXPECT_EQ(row(id).trip.days_left, 1.0);
+  EXPECT_EQ(row(id).trip->days_left, 1.0);
   state.hour += 1;
   steps(1);
-  EXPECT_NEAR(row(id).trip.days_left, 1.0 - kHour, 1e-12);
+  EXPECT_NEAR(row(id).trip->days_left, 1.0 - kHour, 1e-12);
 }
 
 TEST_F(Road, NothingMovesOnAMarketGridThatIsNotTheWorldsAsBuilt) {
   Id id = venture({Leg{Edge{0}, Mkt{1}, 1.0}});
   state.markets.usual_cash.assign(world.market_count + 1, 0);
   steps(1);
-  EXPECT_EQ(row(id).trip.days_left, 1.0);
+  EXPECT_EQ(row(id).trip->days_left, 1.0);
   world.county_count = 1;  // all county markets opened
   steps(1);
-  EXPECT_NEAR(row(id).trip.days_left, 1.0 - kHour, 1e-12);
+  EXPECT_NEAR(row(id).trip->days_left, 1.0 - kHour, 1e-12);
 }
 
 TEST_F(Road, ALandRoadDrawsForItsHazardOnlyWhenTheCargoWeighsSomething) {
@@ -181,14 +183,14 @@ TEST_F(Road, ALandRoadDrawsForItsHazardOnlyWhenTheCargoWeighsSomething) {
     steps(1);
     EXPECT_EQ(merchants_stream(), want);
     // a risk of 0 loses nothing and the venture goes on
-    EXPECT_NEAR(row(id).trip.days_left, 1.0 - kHour, 1e-12);
+    EXPECT_NEAR(row(id).trip->days_left, 1.0 - kHour, 1e-12);
   }
   // a held trip draws nothing
   state.merchants = {};
   world.travel.hazards = {{1.0, true}};
   Id held = venture({Leg{Edge{0}, Mkt{1}, 1.0}});
   row(held).cargo = {Line{Good{0}, 1'000'000, 10}};
-  row(held).trip.hold = 3;
+  row(held).held = 3;
   const sim::rng::Rng want = after(0);
   steps(1);
   EXPECT_EQ(merchants_stream(), want);
@@ -204,8 +206,9 @@ struct Crossing : Road {
   }
   // A venture sailing from market 0 over route 3 to market 2 abroad.
   Id ship(double days = 1.0) {
-    Id id = venture({Leg{Edge{3}, Mkt{2}, days}}, Kind::sea);
+    Id id = venture({Leg{Edge{3}, Mkt{2}, days}});
     row(id).cargo = {Line{Good{0}, 10'000'000, 1000}};
+    send_ahead(id);
     state.sea.voyages[row(id).number] = sim::sea::Voyage{};
     return id;
   }
@@ -215,7 +218,7 @@ TEST_F(Crossing, AWreckIsDecidedByOneDrawAgainstTheLegsRiskRaisedByADangerAndSca
   struct Case {
     const char* name;
     double risk;
-    std::vector<sim::movement::Danger> dangers;
+    std::vector<sim::movement::HazardEdge> dangers;
     double danger_risk;
     double factor;
     bool wrecked;
@@ -237,7 +240,7 @@ TEST_F(Crossing, AWreckIsDecidedByOneDrawAgainstTheLegsRiskRaisedByADangerAndSca
     derived.crossings.emplace();
     state.streams = sim::rng::Streams::make(state.seed);
     hazardous(3, c.risk);
-    world.travel.dangers = c.dangers;
+    world.travel.hazard_edges = c.dangers;
     world.travel.danger_risk = c.danger_risk;
     world.travel.hazard_factor = c.factor;
     Id id = ship();
@@ -250,7 +253,7 @@ TEST_F(Crossing, AWreckIsDecidedByOneDrawAgainstTheLegsRiskRaisedByADangerAndSca
     EXPECT_EQ(merchants_stream(), want);
     const Venture& v = row(id);
     if (c.wrecked) {
-      EXPECT_EQ(v.trip.kind, Kind::none);
+      EXPECT_FALSE(v.trip);
       EXPECT_EQ(v.place, Mkt{0});
       EXPECT_EQ(v.legs_run, 0u);
       EXPECT_EQ(v.sea_losses, 1u);
@@ -260,8 +263,8 @@ TEST_F(Crossing, AWreckIsDecidedByOneDrawAgainstTheLegsRiskRaisedByADangerAndSca
       EXPECT_EQ(it.kind, 5);
       EXPECT_EQ(it.last_time, clock() - 1);
     } else {
-      EXPECT_EQ(v.trip.kind, Kind::sea);
-      EXPECT_NEAR(v.trip.days_left, 1.0 - kHour, 1e-12);
+      EXPECT_TRUE(v.trip);
+      EXPECT_NEAR(v.trip->days_left, 1.0 - kHour, 1e-12);
       EXPECT_TRUE(state.sea.voyages.contains(v.number));
       EXPECT_TRUE(derived.crossings->years.empty());
     }
@@ -295,7 +298,7 @@ TEST_F(Crossing, AWreckTakesTheVenturesCoinOutOfItsPurseButNeverMoreThanThePurse
     row(id).cash = c.carried;
     const std::int64_t retired_before = state.area_totals[0].retired;
     steps(1);
-    ASSERT_EQ(row(id).trip.kind, Kind::none);
+    ASSERT_FALSE(row(id).trip);
     EXPECT_EQ(state.holders.coin[purse.v], c.left);
     EXPECT_EQ(state.area_totals[0].retired - retired_before, c.retired);
     EXPECT_EQ(row(id).cash, 0);
@@ -309,7 +312,7 @@ TEST_F(Crossing, AShipCarryingNeitherCoinNorCargoIsNeverWrecked) {
   const sim::rng::Rng want = after(0);
   steps(1);
   EXPECT_EQ(merchants_stream(), want);
-  EXPECT_EQ(row(id).trip.kind, Kind::sea);
+  EXPECT_TRUE(row(id).trip);
   // coin alone is enough to draw
   row(id).cash = 5;
   hazardous(3, 0.0);
@@ -331,8 +334,9 @@ TEST_F(Crossing, AShipArrivesAbroadAndLaterLandsAtHome) {
   EXPECT_EQ(abroad.count, 1u);
   EXPECT_EQ(abroad.first, 1000.0);
   // home again over route 4; an emptied line is dropped on landing
-  v.trip = Trip::along(Kind::sea, Mkt{2}, {Leg{Edge{4}, Mkt{1}, kHour}});
+  v.trip = sim::testing::trip_along(world, state, Mkt{2}, {Leg{Edge{4}, Mkt{1}, kHour}});
   v.cargo.push_back(Line{Good{1}, 0, 0});
+  send_ahead(id);
   state.sea.year = 3;
   steps(1);
   Venture& w = row(id);
@@ -376,8 +380,8 @@ TEST_F(Storms, AShipMeetingTodaysStormThrowsCargoOverAndStaysInPort) {
   EXPECT_EQ(s.until, state.day + 3);  // ceiling of 2.5 days
   EXPECT_EQ(s.port, Mkt{0});
   // in port: held for the weather, no draw, no move
-  EXPECT_EQ(v.trip.hold, 6);
-  EXPECT_EQ(v.trip.days_left, 1.0);
+  EXPECT_EQ(v.held, 6);
+  EXPECT_EQ(v.trip->days_left, 1.0);
   EXPECT_EQ(merchants_stream(), want);
   // noted as waiting from the double-hour at which the road step began
   const auto& it = derived.merchant_report->itineraries->ventures[id];
@@ -387,7 +391,7 @@ TEST_F(Storms, AShipMeetingTodaysStormThrowsCargoOverAndStaysInPort) {
   state.hour += 1;
   steps(1);
   EXPECT_EQ(state.sea.storms[1].met.size(), 1u);
-  EXPECT_EQ(row(id).trip.days_left, 1.0);
+  EXPECT_EQ(row(id).trip->days_left, 1.0);
   EXPECT_EQ(merchants_stream(), want);
 }
 
@@ -404,7 +408,7 @@ TEST_F(Storms, ShipsThatKeepTheirCargoSailOn) {
       {"a storm that throws nothing", [](Storms& t, Id) { t.state.sea.storms[1].share = 0; }, true, 0},
       {"no storm today", [](Storms& t, Id) { t.state.sea.storms.pop_back(); }, false, 0},
       {"a world without a sea plan", [](Storms& t, Id) { t.world.sea.reset(); }, false, 0},
-      {"a trip held already", [](Storms& t, Id id) { t.row(id).trip.hold = 2; }, false, 0},
+      {"a trip held already", [](Storms& t, Id id) { t.row(id).held = 2; }, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -413,14 +417,14 @@ TEST_F(Storms, ShipsThatKeepTheirCargoSailOn) {
     state.sea.voyages.clear();
     Id id = ship();
     c.set(*this, id);
-    const std::uint8_t hold = row(id).trip.hold;
+    const std::uint8_t hold = row(id).held;
     steps(1);
     const Venture& v = row(id);
     EXPECT_EQ(state.sea.storms.size() > 1 && !state.sea.storms[1].met.empty(), c.met);
     EXPECT_EQ(v.storm_losses, c.thrown);
     EXPECT_TRUE(state.sea.shelters.empty());
-    EXPECT_EQ(v.trip.hold, hold);
-    EXPECT_NEAR(v.trip.days_left, 1.0 - kHour, 1e-12);
+    EXPECT_EQ(v.held, hold);
+    EXPECT_NEAR(v.trip->days_left, 1.0 - kHour, 1e-12);
   }
 }
 
@@ -431,29 +435,32 @@ TEST_F(Crossing, AShipInPortDrawsNothingAndDoesNotMove) {
   const sim::rng::Rng want = after(0);
   steps(1);
   EXPECT_EQ(merchants_stream(), want);
-  EXPECT_EQ(row(id).trip.days_left, 1.0);
-  EXPECT_EQ(row(id).trip.hold, 6);
+  EXPECT_EQ(row(id).trip->days_left, 1.0);
+  EXPECT_EQ(row(id).held, 6);
   // the shelter ends on its day
   state.day += 1;
   state.sea.voyages[row(id).number] = sim::sea::Voyage{};
   hazardous(3, 0.0);
-  row(id).trip.hold = 0;
+  row(id).held = 0;
   const sim::rng::Rng one = after(1);
   steps(1);
   EXPECT_EQ(merchants_stream(), one);
-  EXPECT_NEAR(row(id).trip.days_left, 1.0 - kHour, 1e-12);
+  EXPECT_NEAR(row(id).trip->days_left, 1.0 - kHour, 1e-12);
 }
 
 TEST_F(Road, AFailingVentureEndsTheStepAfterTheEarlierOnesMoved) {
   Id first = venture({Leg{Edge{0}, Mkt{1}, 1.0}});
   Id broken = venture({Leg{Edge{0}, Mkt{1}, 0.1}});
   Id last = venture({Leg{Edge{0}, Mkt{1}, 1.0}});
-  row(broken).trip.legs.clear();
+  // Its way on from market 1 to market 2 is the world's fastest path, and none leads there.
+  sim::testing::lay_paths(world);
+  row(broken).trip->route = sim::movement::Fastest{sim::world::kCart, true};
+  row(broken).trip->to = Mkt{2};
   auto r = step();
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().message, "a trip from 0 to 1 lost its path at market 0");
-  EXPECT_NEAR(row(first).trip.days_left, 1.0 - kHour, 1e-12);
-  EXPECT_EQ(row(last).trip.days_left, 1.0);
+  EXPECT_EQ(r.error().message, "a trip from 0 to 2 lost its path at market 1");
+  EXPECT_NEAR(row(first).trip->days_left, 1.0 - kHour, 1e-12);
+  EXPECT_EQ(row(last).trip->days_left, 1.0);
 }
 
 }  // namespace t_road_ventures

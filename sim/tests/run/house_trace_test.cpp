@@ -96,7 +96,7 @@ struct Departing {
     state.day = 7;
     convoy.id = 44;
     convoy.at = Mkt{0};
-    convoy.travel = sim::movement::Trip(Mkt{0}, Mkt{1});
+    convoy.travel = sim::movement::Trip{.from = Mkt{0}, .to = Mkt{1}, .route = {}, .leg = 0, .edge = {}};
     convoy.cargo = {1'500'000, 0, 2'000'000, 0};
     convoy.cost_basis = {4, 9, 70, 0};
   }

@@ -79,7 +79,7 @@ sim::house::House busy_house(std::uint16_t index) {
   c.leader = k.id;
   c.units = {1, 2, 0, 0.5};
   c.at = Mkt{0};
-  c.travel = sim::movement::Trip(Mkt{0}, Mkt{0});
+  c.travel = sim::movement::Trip{.from = Mkt{0}, .to = Mkt{0}, .route = {}, .leg = 0, .edge = {}};
   c.cargo = {1'000'000, 0, 5, 0};
   c.cost_basis = {20, 0, 1, 0};
   c.pending = some_orders();
@@ -211,7 +211,7 @@ TEST(SavedHouses, WhatTheWorldLacksIsRefused) {
        "market"},
       {"a trip to a market the world lacks",
        [](sim::state::State& s) {
-         s.houses.list[0].convoys[0].travel = sim::movement::Trip(Mkt{0}, Mkt{5});
+         s.houses.list[0].convoys[0].travel = sim::movement::Trip{.from = Mkt{0}, .to = Mkt{5}, .route = {}, .leg = 0, .edge = {}};
        },
        "the save holds a trip from 0 to 5 on routes this version of the game no longer has"},
   };
