@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ids.hpp"
+#include "shangshui/shortfall.hpp"
 
 namespace sim::world {
 struct World;
@@ -21,7 +22,5 @@ struct SearchPlan {
 };
 
 std::optional<SearchPlan> search_plan(const world::World& world);
-// The office's shortfall at the market this year.
-double shortfall(const world::World& world, const state::State& state, ids::Mkt market);
 
 }  // namespace sim::shangshui

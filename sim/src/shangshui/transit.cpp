@@ -6,7 +6,6 @@ std::optional<TransitRules> transit_rules(const world::World&, const state::Stat
   return std::nullopt;
 }
 
-double shortfall(const world::World&, const state::State&, ids::Mkt) { return 0; }
 
 Result<std::int64_t> pay_crossings(const world::World&, state::State&, derived::Derived&,
                                    ids::Holder, std::span<const Crossing>) {

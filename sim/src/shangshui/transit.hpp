@@ -8,6 +8,7 @@
 
 #include "core/result.hpp"
 #include "ids.hpp"
+#include "shangshui/shortfall.hpp"
 
 namespace sim::world {
 struct World;
@@ -53,8 +54,6 @@ struct TransitRules {
 // is every world until the tax's plan is read.
 std::optional<TransitRules> transit_rules(const world::World& world, const state::State& state);
 
-// The commercial tax office's shortfall at the market this year; none is kept yet.
-double shortfall(const world::World& world, const state::State& state, ids::Mkt market);
 
 // Pays the transit tax at the crossings; the wen paid. Nothing is paid while no world
 // has a commercial tax.
