@@ -209,7 +209,9 @@ TEST_F(Door, EveryKindReachesItsModuleOrIsNotAvailableYet) {
       } else if (sim::orders::is_any<k::Buy, k::Sell, k::Store, k::Withdraw, k::MovePawnGoods,
                                      k::Build, k::Borrow, k::Assign, k::BuyFromMakers,
                                      k::Haggle, k::SetHandling, k::Move, k::MoveHidden,
-                                     k::MoveOwnBoats, k::MovePrepared>(*o.kind)) {
+                                     k::MoveOwnBoats, k::MovePrepared, k::Upgrade,
+                                     k::SetWorkshop, k::Repay, k::Deposit, k::WithdrawDeposit,
+                                     k::SetSwitch, k::SetPriorities, k::SetAgent>(*o.kind)) {
         // The house carries these out itself; its own tests check what they answer.
         EXPECT_NE(answer.rfind("error: ", 0), 0u) << tag << " " << type << ": " << answer;
       } else {

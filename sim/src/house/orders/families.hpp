@@ -29,15 +29,16 @@ Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
 }  // namespace sim::house::orders::convoy_kinds
 
 namespace sim::house::orders::estate_kinds {
-// "upgrade", "setWorkshop", "repay", "deposit" and "withdrawDeposit". Not carried out yet.
+// "upgrade", "setWorkshop", "repay", "deposit" and "withdrawDeposit": a workshop's level and
+// running, and the house's loans and deposit at the vault.
 Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
                                  derived::Derived& derived, ids::HouseIx house,
                                  const sim::orders::Order& order, bool pending);
 }  // namespace sim::house::orders::estate_kinds
 
 namespace sim::house::orders::men_kinds {
-// "attend", "setSwitch", "setPriorities", "setAgent", "buyWord" and "plantNews". Not
-// carried out yet.
+// "attend", "setSwitch", "setPriorities", "setAgent", "buyWord" and "plantNews": the switches,
+// priorities and agent are the house's own; attending and word go to their modules.
 Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
                                  derived::Derived& derived, ids::HouseIx house,
                                  const sim::orders::Order& order, bool pending);
