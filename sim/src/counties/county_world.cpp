@@ -1,5 +1,6 @@
 #include <boost/json.hpp>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "core/numtext.hpp"
@@ -227,12 +228,16 @@ std::size_t in_era(const era::Era& era) {
   if (!era.counties) return 0;
   auto file = read_file(*era.counties);
   if (!file) return 0;
-  std::size_t n = 0;
+  // Counted as the world is built: a province named twice keeps its later row, so a save
+  // sized by the world is not refused for counties the world never made.
+  std::map<std::string_view, std::size_t> per_province;
   for (const Row& row : file->counties.provinces) {
     const bool known = std::any_of(era.provinces.begin(), era.provinces.end(),
                                    [&](const era::ProvinceRow& p) { return p.id == row.province; });
-    if (known) n += row.counties.size();
+    if (known) per_province[row.province] = row.counties.size();
   }
+  std::size_t n = 0;
+  for (const auto& [province, count] : per_province) n += count;
   return n;
 }
 

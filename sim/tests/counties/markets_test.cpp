@@ -381,6 +381,36 @@ TEST(CountyRoads, LayingAgainLeavesOneEdgePerCountyWithARoad) {
   EXPECT_EQ(w.counties.roads_to - w.counties.roads_from, roads);
 }
 
+// Cutting the county roads and laying them again leaves no path naming an edge that is
+// gone or another edge than before: every path of the world laid once is the same path of
+// the world laid twice, and each of its edges joins the places it passes.
+TEST(CountyRoads, NoPathKeepsAStaleEdgeAfterTheRoadsAreLaidAgain) {
+  const world::World& once = testing::sample_world();
+  world::World twice = once;
+  lay_roads(twice);
+  lay_roads(twice);
+  std::size_t through_counties = 0;
+  for (std::size_t from = 0; from < once.all_markets; ++from)
+    for (std::size_t to = 0; to < once.all_markets; ++to)
+      for (const bool laden : {true, false}) {
+        const auto before = once.paths.path_edges(15, from, to, laden, once.routes);
+        const auto after = twice.paths.path_edges(15, from, to, laden, twice.routes);
+        ASSERT_EQ(after, before) << from << " to " << to;
+        std::size_t at = from;
+        for (const ids::Edge e : after) {
+          ASSERT_LT(e.i(), twice.routes.size()) << from << " to " << to;
+          const world::Route& r = twice.routes[e.i()];
+          ASSERT_TRUE(r.a.i() == at || r.b.i() == at) << from << " to " << to;
+          at = r.a.i() == at ? r.b.i() : r.a.i();
+          if (e.i() >= twice.counties.roads_from) ++through_counties;
+        }
+        if (!after.empty()) {
+          EXPECT_EQ(at, to) << from << " to " << to;
+        }
+      }
+  EXPECT_GT(through_counties, 0U) << "no path used a county road";
+}
+
 TEST(CountiesInEra, CountsTheRowsOfTheErasProvinces) {
   era::Era e;
   e.provinces.resize(2);
@@ -396,7 +426,8 @@ TEST(CountiesInEra, CountsTheRowsOfTheErasProvinces) {
           {"province": "east", "seat": {"parts": {}}, "counties": [
             {"id": "d", "name": "D", "parts": {}}]},
           {"province": "west", "seat": {"parts": {}}}]}})",
-       3},  // a repeated province counts twice; an unknown one not at all
+       1},  // a repeated province counts its later row, as the world keeps it; an unknown
+           // one not at all
       {R"({"counties": {"provinces": [{"province": "east", "seat": {"parts": {}}, "counties": [
           {"id": "a", "name": "A", "road": "boat", "km": 3, "parts": {}}]}]}})",
        1},  // the values are the world's to judge
