@@ -33,23 +33,11 @@ struct Game {
   bool ok = false;
 };
 
-Game open_game(benchmark::State& bench, std::int64_t coin) {
+Game open_game(std::int64_t coin) {
   const sim::world::World& world = full_world();
   Game g;
-  auto opened = sim::state::open_mission(world, 7, {}, std::nullopt);
-  if (!opened) {
-    bench.SkipWithError(opened.error().message.c_str());
-    return g;
-  }
-  g.state = std::move(*opened);
-  const std::size_t markets = world.all_markets, goods = world.goods.size();
-  sim::market::Markets& grid = g.state.markets;
-  grid = sim::market::Markets::make(markets, goods);
-  for (std::size_t c = 0; c < markets * goods; ++c) {
-    grid.stock[c] = 1000 * 1'000'000;
-    grid.usual[c] = 20;
-    grid.demand[c] = 20;
-  }
+  g.state = sim::bench::stocked_game(world, 1000, 20);
+  const std::size_t goods = world.goods.size();
   sim::house::House h;
   h.id = "bench";
   h.seat = sim::ids::Mkt{0};
@@ -87,7 +75,7 @@ sim::ids::Mkt far_market(const sim::world::World& world) {
 
 void BM_QuoteDeparture(benchmark::State& bench) {
   const sim::world::World& world = full_world();
-  Game g = open_game(bench, 1'000'000);
+  Game g = open_game(1'000'000);
   if (!g.ok) return;
   sim::movement::QuoteRequest r;
   r.start = sim::ids::Mkt{0};
@@ -111,7 +99,7 @@ BENCHMARK(BM_QuoteDeparture)->Unit(benchmark::kMicrosecond);
 
 void BM_TripQuoteSearch(benchmark::State& bench) {
   const sim::world::World& world = full_world();
-  Game g = open_game(bench, 2'000);
+  Game g = open_game(2'000);
   if (!g.ok) return;
   const sim::ids::Mkt to = far_market(world);
   const sim::house::quote::BuyList buy = {{sim::ids::Good{0}, 400}, {sim::ids::Good{1}, 300}};

@@ -14,6 +14,10 @@
 #include "core/result.hpp"
 #include "era.hpp"
 #include "era/bundle.hpp"
+#include "ids.hpp"
+#include "market_rec.hpp"
+#include "state.hpp"
+#include "state/open.hpp"
 #include "world.hpp"
 
 namespace sim::bench {
@@ -37,6 +41,21 @@ inline std::unique_ptr<const world::World> full_size_world(std::string_view name
   auto w = world_of(dir);
   std::filesystem::remove_all(dir);
   return w;
+}
+
+// A new game of the world (seed 7) whose every market holds `units` of every good, usually
+// asked for `usual` a day: a new game's grid is not opened, and trades need stock.
+inline state::State stocked_game(const world::World& world, std::int64_t units, double usual) {
+  auto opened = state::open_mission(world, 7, {}, std::nullopt);
+  if (!opened) fatal(opened.error().message.c_str());
+  state::State s = std::move(*opened);
+  s.markets = market::Markets::make(world.all_markets, world.goods.size());
+  for (std::size_t c = 0; c < s.markets.cells(); ++c) {
+    s.markets.stock[c] = ids::qty(static_cast<double>(units));
+    s.markets.usual[c] = usual;
+    s.markets.demand[c] = usual;
+  }
+  return s;
 }
 
 }  // namespace sim::bench

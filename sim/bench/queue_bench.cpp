@@ -39,18 +39,7 @@ const sim::world::World& queue_world() {
 
 void BM_QueuePooledTrades(benchmark::State& bench) {
   const sim::world::World& world = queue_world();
-  auto opened = sim::state::open_mission(world, 7, {}, std::nullopt);
-  if (!opened) {
-    bench.SkipWithError(opened.error().message.c_str());
-    return;
-  }
-  sim::state::State state = std::move(*opened);
-  state.markets = sim::market::Markets::make(world.all_markets, world.goods.size());
-  for (std::size_t c = 0; c < state.markets.cells(); ++c) {
-    state.markets.stock[c] = sim::ids::qty(500);
-    state.markets.usual[c] = 40;
-    state.markets.demand[c] = 40;
-  }
+  sim::state::State state = sim::bench::stocked_game(world, 500, 40);
   for (std::uint16_t h = 0; h < kHouses; ++h) {
     sim::house::House house;
     house.id = fmt::format("house-{:03}", (h * 37) % kHouses);

@@ -47,24 +47,11 @@ struct Game {
   bool ok = false;
 };
 
-Game open_game(benchmark::State& bench, std::int64_t coin) {
+Game open_game(std::int64_t coin) {
   const sim::world::World& world = full_world();
   Game g;
-  auto opened = sim::state::open_mission(world, 7, {}, std::nullopt);
-  if (!opened) {
-    bench.SkipWithError(opened.error().message.c_str());
-    return g;
-  }
-  g.state = std::move(*opened);
-  const std::size_t markets = world.all_markets, goods = world.goods.size();
-  sim::market::Markets& grid = g.state.markets;
-  grid = sim::market::Markets::make(markets, goods);
-  for (std::size_t c = 0; c < markets * goods; ++c) {
-    grid.stock[c] = 1000 * 1'000'000;
-    grid.usual[c] = 20;
-    grid.demand[c] = 20;
-  }
-  for (std::size_t m = 0; m < markets; ++m) g.state.holders.coin[m] = 1'000'000'000;
+  g.state = sim::bench::stocked_game(world, 1000, 20);
+  for (std::size_t m = 0; m < world.all_markets; ++m) g.state.holders.coin[m] = 1'000'000'000;
   sim::house::House h;
   h.id = "bench";
   h.seat = g.market;
@@ -84,7 +71,7 @@ Game open_game(benchmark::State& bench, std::int64_t coin) {
 // purses pay for.
 void BM_PurchaseQuoteCutByThePurses(benchmark::State& bench) {
   const sim::world::World& world = full_world();
-  Game g = open_game(bench, 300);
+  Game g = open_game(300);
   if (!g.ok) return;
   sim::ids::Qty units = 0;
   for (auto _ : bench) {
@@ -103,7 +90,7 @@ BENCHMARK(BM_PurchaseQuoteCutByThePurses)->Unit(benchmark::kMicrosecond);
 // Five units bought (made, quoted and finished) and sold back, so the cell stays as it was.
 void BM_PurchaseThenSale(benchmark::State& bench) {
   const sim::world::World& world = full_world();
-  Game g = open_game(bench, 100'000'000);
+  Game g = open_game(100'000'000);
   if (!g.ok) return;
   for (auto _ : bench) {
     const Purchase p = Purchase::make(world, g.state, g.house, g.market, g.good, false, 0,
@@ -122,7 +109,7 @@ BENCHMARK(BM_PurchaseThenSale)->Unit(benchmark::kMicrosecond);
 
 void BM_SaleQuote(benchmark::State& bench) {
   const sim::world::World& world = full_world();
-  Game g = open_game(bench, 1000);
+  Game g = open_game(1000);
   if (!g.ok) return;
   for (auto _ : bench) {
     const Sale s = Sale::make(world, g.state, g.derived, g.house, g.market, g.good, false, 0,
