@@ -37,4 +37,22 @@ inline world::World least_world() {
   return w;
 }
 
+// The least world with two circuits in two money areas: province markets 0 (circuit 0,
+// area 0) and 1 (circuit 1, area 1), market 2 outside the realm (area 0), and county
+// markets 3 of province 0 and 4 of province 1: where payments cross circuits.
+inline world::World two_circuit_world() {
+  world::World w = least_world();
+  w.province_count = 2;
+  w.market_count = 3;
+  w.county_count = 2;
+  w.all_markets = 5;
+  w.area_of_market = {ids::Area{0}, ids::Area{1}, ids::Area{0}, ids::Area{0}, ids::Area{1}};
+  w.circuit_of = {ids::Circuit{0}, ids::Circuit{1}};
+  w.counties.first_county = 3;
+  w.counties.counties.resize(2);
+  w.counties.counties[0].prefecture = ids::Mkt{0};
+  w.counties.counties[1].prefecture = ids::Mkt{1};
+  return w;
+}
+
 }  // namespace sim::testing

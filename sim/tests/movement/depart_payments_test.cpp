@@ -20,7 +20,6 @@
 namespace t_depart_payments {
 
 using sim::ids::Area;
-using sim::ids::Circuit;
 using sim::ids::Holder;
 using sim::ids::Mkt;
 using sim::movement::FreightLeg;
@@ -37,24 +36,13 @@ Lines lines_of(const std::vector<Payment>& ps) {
   return out;
 }
 
-// Province markets 0 (circuit 0, area 0) and 1 (circuit 1, area 1); market 2 abroad
-// (area 0); county markets 3 of province 0 and 4 of province 1. The payer is a house
-// seated at market 0.
+// The two-circuit world; the payer is a house seated at market 0.
 struct Fixture {
-  sim::world::World world = sim::testing::least_world();
-  sim::state::State state = sim::state::State::make(world, 1);
+  // The state keeps the least world's holder rows, which the figures below are reckoned on.
+  sim::world::World world = sim::testing::two_circuit_world();
+  sim::state::State state = sim::state::State::make(sim::testing::least_world(), 1);
   Holder payer;
   Fixture() {
-    world.province_count = 2;
-    world.market_count = 3;
-    world.county_count = 2;
-    world.all_markets = 5;
-    world.area_of_market = {Area{0}, Area{1}, Area{0}, Area{0}, Area{1}};
-    world.circuit_of = {Circuit{0}, Circuit{1}};
-    world.counties.first_county = 3;
-    world.counties.counties.resize(2);
-    world.counties.counties[0].prefecture = Mkt{0};
-    world.counties.counties[1].prefecture = Mkt{1};
     world.travel.remittance_share = 0.1;
     state.houses.list.resize(1);
     state.houses.list[0].seat = Mkt{0};
