@@ -11,6 +11,7 @@
 
 #include "day.hpp"
 #include "derived.hpp"
+#include "first_rounds.hpp"
 #include "era.hpp"
 #include "era/bundle.hpp"
 #include "state.hpp"
@@ -40,6 +41,7 @@ void one_day(benchmark::State& bench, const sim::world::World& world) {
   }
   sim::state::State state = std::move(*opened);
   sim::derived::Derived derived = sim::derived::Derived::rebuild(world, state);
+  sim::first_rounds(world, state, derived);
   derived.threads = 1;
   for (auto _ : bench) {
     for (int i = 0; i < 12; ++i) {

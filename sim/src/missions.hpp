@@ -1,5 +1,7 @@
 #pragma once
 // Mission runs.
+#include <string_view>
+
 #include "core/result.hpp"
 #include "ids.hpp"
 
@@ -12,6 +14,9 @@ struct State;
 namespace sim::derived {
 struct Derived;
 }
+namespace sim::missions::data {
+struct Plan;
+}
 namespace sim::orders {
 struct Kind;
 }
@@ -22,6 +27,17 @@ namespace sim::missions {
 struct Mission {
   bool operator==(const Mission&) const = default;
 };
+
+// The world's mission of that id; none when the era has no such mission.
+const data::Plan* find(const world::World& world, std::string_view id);
+
+// Starts the mission in a newly opened game: its opening orders and its run.
+Status begin(const world::World& world, state::State& state, derived::Derived& derived,
+             const data::Plan& mission);
+
+// Whether the run that decides the player's household switch is still open: the first
+// further run, else the main run. No run is kept yet.
+bool deciding_run_open(const state::State& state);
 
 // Builds the mission's opening house.
 Status open_house(const world::World& world, state::State& state, const Mission& mission);

@@ -193,53 +193,54 @@ struct State {
   production::rent::Book rent_book{};  // 60
   std::vector<population::BandsPhase> bands_phase{};  // 61
   situations::Situations situations{};  // 62
-  std::map<ids::Mkt, border::commercial::Merchant> commercial_merchants{};  // 63
-  polities::economy::Book polity_economy{};  // 64
-  std::optional<polities::xingqing::Lease> xingqing_lease{};  // 65
-  twotax::land::Book land_book{};  // 66
-  money_areas::claims::PaperClaims paper_claims{};  // 67
-  std::optional<std::pair<std::int32_t, std::int64_t>> xingqing_due{};  // 68
-  std::map<ids::Mkt, population::harvest::Harvests> harvests{};  // 69
-  std::map<std::uint32_t, production::east_tea::Stock> east_tea{};  // 70
-  std::set<std::pair<ids::HouseIx, std::uint32_t>> house_numbers{};  // 71
-  std::map<std::pair<ids::HouseIx, std::uint16_t>, std::int32_t> xingqing_register{};  // 72
-  std::vector<household::liao_exam::Receipt> liao_receipts{};  // 73
-  household::xia_school::Book xia_school{};  // 74
-  std::optional<polities::xingqing::Signing> xingqing_signing{};  // 75
-  std::map<std::uint32_t, household::xia_school::RationReceipt> xia_rations{};  // 76
-  std::optional<polities::xingqing::FirstTerm> xingqing_first_term{};  // 77
-  std::vector<events::DatedEntry> dated_entries{};  // 78
-  land_pledge::LandPledge land_pledge{};  // 79
-  belief::Beliefs beliefs{};  // 80
-  people::regard::Regard regard{};  // 81
-  premises::Premises premises{};  // 82
-  people::informing::Informing informing{};  // 83
-  people::post::Posts posts{};  // 84
-  people::favour::Favours favours{};  // 85
-  people::toll::Tolls tolls{};  // 86
-  firm::crops::Crops crops{};  // 87
-  trade_credit::Book trade_credit{};  // 88
-  handling::Handling handling{};  // 89
-  twotax::register_::Register land_register{};  // 90
-  people::oversight::Oversight oversight{};  // 91
-  twotax::press::Book press{};  // 92
-  SaveMode save_mode{};  // 93
-  shops::Shops shops{};  // 94
-  firm::agents::Agents firm_agents{};  // 95
-  occasions::chronicle::Chronicle chronicle{};  // 96
-  bands::Bands bands{};  // 97
+  situations::Mode history_mode{};  // 63
+  std::map<ids::Mkt, border::commercial::Merchant> commercial_merchants{};  // 64
+  polities::economy::Book polity_economy{};  // 65
+  std::optional<polities::xingqing::Lease> xingqing_lease{};  // 66
+  twotax::land::Book land_book{};  // 67
+  money_areas::claims::PaperClaims paper_claims{};  // 68
+  std::optional<std::pair<std::int32_t, std::int64_t>> xingqing_due{};  // 69
+  std::map<ids::Mkt, population::harvest::Harvests> harvests{};  // 70
+  std::map<std::uint32_t, production::east_tea::Stock> east_tea{};  // 71
+  std::set<std::pair<ids::HouseIx, std::uint32_t>> house_numbers{};  // 72
+  std::map<std::pair<ids::HouseIx, std::uint16_t>, std::int32_t> xingqing_register{};  // 73
+  std::vector<household::liao_exam::Receipt> liao_receipts{};  // 74
+  household::xia_school::Book xia_school{};  // 75
+  std::optional<polities::xingqing::Signing> xingqing_signing{};  // 76
+  std::map<std::uint32_t, household::xia_school::RationReceipt> xia_rations{};  // 77
+  std::optional<polities::xingqing::FirstTerm> xingqing_first_term{};  // 78
+  std::vector<events::DatedEntry> dated_entries{};  // 79
+  land_pledge::LandPledge land_pledge{};  // 80
+  belief::Beliefs beliefs{};  // 81
+  people::regard::Regard regard{};  // 82
+  premises::Premises premises{};  // 83
+  people::informing::Informing informing{};  // 84
+  people::post::Posts posts{};  // 85
+  people::favour::Favours favours{};  // 86
+  people::toll::Tolls tolls{};  // 87
+  firm::crops::Crops crops{};  // 88
+  trade_credit::Book trade_credit{};  // 89
+  handling::Handling handling{};  // 90
+  twotax::register_::Register land_register{};  // 91
+  people::oversight::Oversight oversight{};  // 92
+  twotax::press::Book press{};  // 93
+  SaveMode save_mode{};  // 94
+  shops::Shops shops{};  // 95
+  firm::agents::Agents firm_agents{};  // 96
+  occasions::chronicle::Chronicle chronicle{};  // 97
+  bands::Bands bands{};  // 98
   acts_report::Acts acts{};  // not saved: empty after loading
-  missions::Missions missions{};  // 98
-  std::vector<people::place_trust::Record> place_trust{};  // 99
-  labour::Labour labour{};  // 100
-  std::vector<people::council::Record> council{};  // 101
-  people::fall::Falls falls{};  // 102
-  twotax::terms::Book terms{};  // 103
-  requests::Requests requests{};  // 104
-  std::vector<Roll> rolls{};  // 105
-  std::uint8_t hour{};  // 106
-  std::vector<double> premises_seasons{};  // 107
-  std::vector<double> carrier_purchases{};  // 108
+  missions::Missions missions{};  // 99
+  std::vector<people::place_trust::Record> place_trust{};  // 100
+  labour::Labour labour{};  // 101
+  std::vector<people::council::Record> council{};  // 102
+  people::fall::Falls falls{};  // 103
+  twotax::terms::Book terms{};  // 104
+  requests::Requests requests{};  // 105
+  std::vector<Roll> rolls{};  // 106
+  std::uint8_t hour{};  // 107
+  std::vector<double> premises_seasons{};  // 108
+  std::vector<double> carrier_purchases{};  // 109
 
   SIM_FIELDS(
     format, seed, day, next_id, opening_coin, streams, holders, area_totals, commands,
@@ -248,8 +249,8 @@ struct State {
     pawn, vault, changping, relief, shiyi, policies, movement, information, merchants, sea,
     border, border_state, houses, household, agency, plans, events, history, ending,
     letters, fayun, firm, levies, shangshui, debts, mono, family, neutral, salt_orders,
-    remittance, imports, rent_book, bands_phase, situations, commercial_merchants,
-    polity_economy, xingqing_lease, land_book, paper_claims, xingqing_due, harvests,
+    remittance, imports, rent_book, bands_phase, situations, history_mode,
+    commercial_merchants, polity_economy, xingqing_lease, land_book, paper_claims, xingqing_due, harvests,
     east_tea, house_numbers, xingqing_register, liao_receipts, xia_school, xingqing_signing,
     xia_rations, xingqing_first_term, dated_entries, land_pledge, beliefs, regard, premises,
     informing, posts, favours, tolls, crops, trade_credit, handling, land_register,

@@ -76,7 +76,7 @@ std::optional<Game> reloaded(const std::vector<std::uint8_t>& bytes, std::uint64
 // save and a load, then `more` days on both the loaded game and the first.
 std::vector<std::uint8_t> play(std::uint64_t threads, int days = 40, int more = 5) {
   const sim::world::World& world = sample_world();
-  auto opened = sim::state::open_mission(world, 20260, {}, std::nullopt);
+  auto opened = sim::testing::new_state(world, 20260);
   if (!opened) {
     ADD_FAILURE() << opened.error().message;
     return {};
@@ -143,7 +143,7 @@ TEST(WholeGame, AYearAndMoreRunsAlikeForAnyThreadCount) {
 // A save at the day's turn carries nothing of the day and loses nothing; one at the seventh
 // double-hour carries the day's working values, and both games go on as the first.
 TEST(WholeGame, SavesAtTheTurnAndInTheDayGoOnAlike) {
-  auto opened = sim::state::open_mission(sample_world(), 1207, {}, std::nullopt);
+  auto opened = sim::testing::new_state(sample_world(), 1207);
   ASSERT_TRUE(opened) << opened.error().message;
   Game game{std::move(*opened), {}};
   game.derived = sim::derived::Derived::rebuild(sample_world(), game.state);
@@ -194,9 +194,7 @@ std::string act(Game& game, sim::orders::Kind kind) {
 // the grid yet, so the game is given one: every cell empty but that one.
 Game seated_game(std::uint64_t threads) {
   const sim::world::World& world = sample_world();
-  sim::house::open::Opening opening;
-  opening.seat = sim::ids::Mkt{0};
-  auto opened = sim::state::open_mission(world, 4411, opening, std::nullopt);
+  auto opened = sim::testing::new_state(world, 4411, sim::ids::Mkt{0});
   if (!opened) {
     ADD_FAILURE() << opened.error().message;
     return {};

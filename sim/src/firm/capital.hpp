@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/result.hpp"
 #include "ids.hpp"
 
 namespace sim::world {
@@ -11,6 +12,9 @@ struct World;
 }
 namespace sim::state {
 struct State;
+}
+namespace sim::derived {
+struct Derived;
 }
 
 namespace sim::firm::capital {
@@ -24,5 +28,9 @@ class Room {
   // What the placers would place with one agent, wen.
   double agent(std::uint32_t slot, std::uint32_t generation, ids::Mkt home) const;
 };
+
+// Places the opening patron's capital with the house at its seat: the "agent" opening.
+Status open_appointment(const world::World& world, state::State& state, derived::Derived& derived,
+                        ids::HouseIx house, ids::Mkt seat);
 
 }  // namespace sim::firm::capital

@@ -72,7 +72,7 @@ sim::orders::Units start_units(const world::World& world, ids::Mkt market) {
   return u;
 }
 
-Status open(const world::World& world, state::State& state, const Opening& opening) {
+Status open(const world::World& world, state::State& state, const Options& opening) {
   if (!state.houses.list.empty()) return err("the houses are made once, at the start");
   state.houses.list.clear();
   SIM_TRY(const kin::Names names, kin::Names::of(world));

@@ -19,16 +19,20 @@ struct Derived;
 
 namespace sim::house::open {
 
-// The player's opening choice.
-struct Opening {
+// Where and how the houses are made: the player's seat and whether its automation runs.
+struct Options {
   std::optional<ids::Mkt> seat;  // none: a game without a house of the player
   std::uint8_t automation = 0;   // nonzero: the automation runs every system of the house
-  bool operator==(const Opening&) const = default;
+  bool operator==(const Options&) const = default;
 };
+
+// How the player's house begins: with a shop at its seat, as a trader from afar with
+// nothing more, or as an agent placed with a patron's capital.
+enum class Opening : std::uint8_t { Shopkeeper, DistantTrader, Agent };
 
 // Makes the player's house at the seat the opening names. Refused once any house exists;
 // a failure leaves the houses empty and nothing else changed.
-Status open(const world::World& world, state::State& state, const Opening& opening);
+Status open(const world::World& world, state::State& state, const Options& opening);
 
 // Why the seat cannot be the player's: not a province, or a market that a power has
 // closed (`closed`) and that no local jurisdiction keeps open (`local`); else nothing.

@@ -1,5 +1,6 @@
 #pragma once
 // The era's missions, as the world holds them. Empty until the module is built.
+#include <string>
 #include <vector>
 
 #include "core/result.hpp"
@@ -11,6 +12,9 @@ struct World;
 namespace sim::missions::data {
 
 struct Plan {
+  std::string id;
+  std::string opening_kind;  // the kind of house its opening makes ("shopkeeper", ...)
+  std::string date;          // its opening date text
   bool operator==(const Plan&) const = default;
 };
 

@@ -111,6 +111,14 @@ bool resident_market(const world::World&, const state::State&, ids::HouseIx) { r
 }  // namespace sim::polities::xingqing
 
 namespace sim::polities::qingtang {
-std::optional<Road> road(const world::World&) { return std::nullopt; }
-std::uint8_t history_mode(const state::State&) { return 0; }
+// The road opens for good with the lasting retaking; the renaming day counts too, for an
+// era whose retaking is not dated before it.
+std::optional<Road> road(const world::World& world) {
+  if (!world.qingtang_market) return std::nullopt;
+  const auto& q = *world.qingtang_market;
+  return Road{q.market, {q.retaken, q.renamed}};
+}
+std::uint8_t history_mode(const state::State& state) {
+  return static_cast<std::uint8_t>(state.history_mode);
+}
 }  // namespace sim::polities::qingtang

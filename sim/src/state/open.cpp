@@ -108,12 +108,19 @@ std::int64_t opening_wen(double x) {
 }
 
 Result<State> open_mission(const world::World& world, std::uint64_t seed,
-                           const house::open::Opening& opening,
+                           const house::open::Options& opening,
                            const std::optional<missions::Mission>& mission) {
   State state = State::make(world, seed);
   if (state.holders.size() != world.holder_layout.total)
     return err("the holder table has {} fixed rows where the world lays out {}",
                state.holders.size(), world.holder_layout.total);
+  // The map gave the Qingtang dealers the row after the fixed table; it is theirs before
+  // any house or merchant takes a row.
+  if (world.qingtang_market && world.qingtang_market->holder_row == state.holders.size()) {
+    const ids::Mkt m = world.qingtang_market->market;
+    state.holders.push(holders::HolderKind::Regional, world.area_of_market[m.i()], std::nullopt,
+                       static_cast<std::uint32_t>(m.i()));
+  }
   pops::open(world, state);
   pops::open_markets(world, state);
   SIM_CHECK(court::open(world, state));
@@ -145,10 +152,6 @@ Result<State> open_mission(const world::World& world, std::uint64_t seed,
   SIM_CHECK(labour::open(world, state));
   shops::counter::open(world, state);
   SIM_CHECK(pops::metal::open(world, state));
-  if (state.day == 0) {
-    derived::Derived derived = derived::Derived::rebuild(world, state);
-    first_rounds(world, state, derived);
-  }
   return state;
 }
 

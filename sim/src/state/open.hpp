@@ -29,7 +29,7 @@ void note_opening_coin(State& state);
 // A new game's state, opened with the player's opening choice and, when the game starts
 // with one, its mission. The first failing opening's message is returned as it stands.
 Result<State> open_mission(const world::World& world, std::uint64_t seed,
-                           const house::open::Opening& opening,
+                           const house::open::Options& opening,
                            const std::optional<missions::Mission>& mission);
 
 }  // namespace sim::state

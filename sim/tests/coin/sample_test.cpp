@@ -29,7 +29,7 @@ TEST(CoinSample, ANewGameSettlesTheErasCoinStock) {
   ASSERT_TRUE(plan->areas[0].planned);
   EXPECT_GT(plan->areas[0].total, plan->areas[0].inner);
 
-  auto opened = sim::state::open_mission(w, 7, sim::house::open::Opening{}, std::nullopt);
+  auto opened = sim::state::open_mission(w, 7, sim::house::open::Options{}, std::nullopt);
   ASSERT_TRUE(opened) << opened.error().message;
   const sim::coin::Coin& c = opened->coin;
   ASSERT_EQ(c.market_days.size(), w.market_count);
@@ -92,7 +92,7 @@ TEST(CoinSample, FiguresWhoseCoinCannotBeHeldAreRefused) {
     auto world = World::build(era);
     std::string message = world ? "(built)" : world.error().message;
     if (world) {
-      auto opened = sim::state::open_mission(*world, 7, sim::house::open::Opening{}, std::nullopt);
+      auto opened = sim::state::open_mission(*world, 7, sim::house::open::Options{}, std::nullopt);
       message = opened ? "(opened)" : opened.error().message;
     }
     EXPECT_EQ(message, c.message) << c.what;

@@ -51,7 +51,7 @@ TEST(SampleEra, EveryPartReads) {
   EXPECT_TRUE(must(era.part_opt<sim::world::build::SeaTradeCfg>("seaTrade")));
   EXPECT_TRUE(must(era.part_opt<sim::world::build::PopulationCfg>("population")));
   EXPECT_TRUE(must(era.part_opt<sim::world::build::RentCfg>("rent")));
-  EXPECT_EQ(era.default_seat(), "hangzhou");
+  EXPECT_EQ(era.default_seat(), "Hangzhou");
   EXPECT_EQ(era.term("abroad", "?"), "海外");
   EXPECT_EQ(era.foreign.size(), 2u);
   EXPECT_TRUE(era.counties);

@@ -31,8 +31,8 @@ namespace hopen = sim::house::open;
 
 Mkt market(const sim::world::World& w, const char* id) { return w.market_index.at(id); }
 
-hopen::Opening at(Mkt seat, std::uint8_t automation = 0) {
-  hopen::Opening o;
+hopen::Options at(Mkt seat, std::uint8_t automation = 0) {
+  hopen::Options o;
   o.seat = seat;
   o.automation = automation;
   return o;
@@ -228,7 +228,7 @@ TEST(HouseOpen, RefusalsLeaveNothingButAnEmptyHouseList) {
 
   // No seat: no house, and nothing else changes.
   sim::state::State none = fresh;
-  ASSERT_TRUE(hopen::open(w, none, hopen::Opening{}));
+  ASSERT_TRUE(hopen::open(w, none, hopen::Options{}));
   EXPECT_EQ(none, fresh);
 
   sim::state::State bad = fresh;

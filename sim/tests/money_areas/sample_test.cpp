@@ -44,7 +44,7 @@ TEST(SampleMoney, TheEraConfiguresAnIronAreaWithNotes) {
 
 TEST(SampleMoney, ANewGameOpensTheIronAreasNotes) {
   const World& w = sample_world();
-  auto opened = sim::state::open_mission(w, 7, sim::house::open::Opening{}, std::nullopt);
+  auto opened = sim::state::open_mission(w, 7, sim::house::open::Options{}, std::nullopt);
   ASSERT_TRUE(opened) << opened.error().message;
   sim::state::State& s = *opened;
   EXPECT_EQ(s.money.fee, 0.02);
@@ -63,7 +63,7 @@ TEST(SampleMoney, APlannedAreaOpensWithThePlansCoin) {
   auto plan = sim::coin::Plan::from_world(w);
   ASSERT_TRUE(plan) << plan.error().message;
   ASSERT_TRUE(plan->areas.size() > 1 && plan->areas[1].planned);
-  auto opened = sim::state::open_mission(w, 7, sim::house::open::Opening{}, std::nullopt);
+  auto opened = sim::state::open_mission(w, 7, sim::house::open::Options{}, std::nullopt);
   ASSERT_TRUE(opened) << opened.error().message;
   auto cfg = sim::money_areas::MoneyCfg::parse(w);
   ASSERT_TRUE(cfg) << cfg.error().message;

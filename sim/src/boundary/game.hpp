@@ -1,0 +1,152 @@
+#pragma once
+// The open game: the simulation and the few records that live only between it and the
+// host (the day's answers, the price-knowledge history, the journal, the snapshot's lists
+// and four flags). Every way a game comes into being is here: a new game at the era's
+// first day or at a later starting date, a scenario's game, and a saved game loaded back.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <boost/json/value.hpp>
+
+#include "boundary/achievements.hpp"
+#include "boundary/map.hpp"
+#include "boundary/nums.hpp"
+#include "core/result.hpp"
+#include "house/open.hpp"
+#include "missions/later.hpp"
+#include "settings.hpp"
+#include "sim.hpp"
+#include "situations_rec.hpp"
+
+namespace sim::era {
+class Era;
+}
+
+namespace sim::boundary {
+
+// The seat a new game asks for: a market's name, and whether the game is free play.
+struct SeatChoice {
+  std::string name;
+  bool free_play = false;
+};
+
+// A world of a later starting date, run forward from the first day and kept under its
+// version text.
+struct LaterWorld {
+  world::World world;
+  std::string version;
+  std::uint64_t seed = 0;
+  std::int32_t day = 0;
+  situations::Mode mode = situations::Mode::Historical;
+};
+// The date asked for is the era's first day: there is no later world to run.
+struct FirstDay {};
+
+// The state and caches of a game at the era's first day.
+struct Opened {
+  state::State state;
+  derived::Derived derived;
+};
+
+inline constexpr std::uint32_t kNoPriceDay = 0xFFFFFFFFu;
+inline constexpr std::size_t kPriceDays = 90;
+
+struct Game {
+  Sim sim;
+  std::set<std::uint32_t> kept_events;  // the player's pending events never passed
+  std::vector<boost::json::value> results;  // the player's answers of the current day
+  std::vector<std::uint32_t> price_days;    // slot d mod 90 holds day d, or kNoPriceDay
+  std::vector<std::vector<std::uint8_t>> price_ages;  // per stored day, per market
+  std::vector<boost::json::value> journal;
+  std::optional<achievements::Achievements> achievements;
+  Nums nums;
+  bool pass_events = false;
+  bool stop_on_arrival = false;
+  bool results_stale = false;
+  bool appended_sent = false;
+
+  // The game around a built simulation, with every record of the boundary as at open.
+  static Game around(Sim sim);
+
+  // A new game: at the era's first day, or at a starting date from the kept worlds, and
+  // for a mission when one is named. The first failure is the answer; nothing is kept.
+  static Result<Game> open(const era::Era& era, std::uint64_t seed, const SeatChoice& seat,
+                           situations::Mode mode, house::open::Opening opening,
+                           const std::optional<std::string>& mission,
+                           const std::optional<std::string>& date,
+                           missions::later::Worlds& worlds,
+                           std::optional<settings::Settings> settings);
+
+  // A new game at the era's first day with no mission.
+  static Result<Game> new_with_opening(const era::Era& era, std::uint64_t seed,
+                                       const SeatChoice& seat, situations::Mode mode,
+                                       house::open::Opening opening);
+
+  // The game of a scenario: its seat and opening come from the era's missions.
+  static Result<Game> open_mission(const era::Era& era, std::uint64_t seed, situations::Mode mode,
+                                   const std::string& mission,
+                                   const std::optional<std::string>& date,
+                                   missions::later::Worlds& worlds,
+                                   std::optional<settings::Settings> settings);
+
+  // The scenario's opening date text.
+  static Result<std::string> mission_date(const era::Era& era, std::string_view mission);
+
+  // The state and caches of a game that opens at the era's first day.
+  static Result<Opened> opened(const world::World& world, std::uint64_t seed,
+                               std::optional<ids::Mkt> seat, const missions::data::Plan* mission,
+                               situations::Mode mode, bool xingqing);
+
+  // Switches on the automation of the player's house, trade excepted.
+  static void forgiving_start(Game& game);
+
+  // The home realm's world at a later starting date, or the mark that the date is the
+  // era's first day.
+  static Result<std::variant<LaterWorld, FirstDay>> later_world(
+      const era::Era& era, std::uint64_t seed, situations::Mode mode, std::string_view date,
+      std::optional<settings::Settings> settings);
+
+  // The simulation of a later starting date with no player's house, to be run forward and
+  // kept, and its version text.
+  static Result<std::pair<Sim, std::string>> begin_world(const era::Era& era, std::uint64_t seed,
+                                                         situations::Mode mode,
+                                                         std::string_view date,
+                                                         std::optional<settings::Settings> settings);
+
+  // A game with no seat, no mission and no player's house, after the first rounds.
+  static Result<Opened> without_house(const world::World& world, std::uint64_t seed,
+                                      situations::Mode mode);
+
+  // The seats open at that starting date; none on the era's first day.
+  static Result<std::optional<boost::json::value>> seats_at(const era::Era& era,
+                                                            std::uint64_t seed,
+                                                            situations::Mode mode,
+                                                            std::string_view date,
+                                                            const missions::later::Worlds& worlds);
+
+  // A saved game reopened in the world it was played in, with the format number the save
+  // recorded. A failure changes nothing.
+  static Result<std::pair<Game, std::uint32_t>> load(const era::Era& era,
+                                                     std::span<const std::uint8_t> bytes);
+};
+
+// The history mode and the opening by their names, as the host gives them.
+Result<situations::Mode> mode_named(const boost::json::value& name);
+Result<house::open::Opening> opening_named(const boost::json::value& name);
+
+// A historical game's opening of the Qingtang dealers: the coin their row holds, at most
+// their cash and never below nothing, goes to the market's row; their offers' opening
+// stocks are laid into the grid.
+Status open_qingtang(const world::World& world, state::State& state);
+
+// The realm of a save's seat, decided from what its state holds.
+map::SeatRealm save_realm(const era::Era& era, const state::State& state);
+
+}  // namespace sim::boundary
