@@ -9,10 +9,17 @@ struct World;
 namespace sim::state {
 struct State;
 }
+namespace sim::derived {
+struct Derived;
+}
 
 namespace sim::house::buildings {
 
-// Pays the month's upkeep of the house's buildings. The upkeep is not charged yet: nothing.
-Status pay_upkeep(const world::World& world, state::State& state, ids::HouseIx house);
+// Pays the month's upkeep of the house's buildings to the towns they stand in: 1000 wen for
+// a warehouse and 3000 for a branch on its own deed, 2000 for a workshop, running or not.
+// A line the house cannot pay in full is paid as far as its purses reach. Fails with the
+// first payment that fails; the lines before it stay paid.
+Status pay_upkeep(const world::World& world, state::State& state, derived::Derived& derived,
+                  ids::HouseIx house);
 
 }  // namespace sim::house::buildings
