@@ -1,5 +1,7 @@
 #pragma once
-// The upkeep of a house's buildings.
+// The upkeep of a house's buildings and the day's work of its workshops.
+#include <cstddef>
+
 #include "core/result.hpp"
 #include "ids.hpp"
 
@@ -12,6 +14,9 @@ struct State;
 namespace sim::derived {
 struct Derived;
 }
+namespace sim::unlawful {
+struct Act;
+}
 
 namespace sim::house::buildings {
 
@@ -21,5 +26,21 @@ namespace sim::house::buildings {
 // first payment that fails; the lines before it stay paid.
 Status pay_upkeep(const world::World& world, state::State& state, derived::Derived& derived,
                   ids::HouseIx house);
+
+// A day of the house's workshop at that position in its list: it works up the inputs stored
+// in the house's warehouse there, or bought at the market, hiring hands at the day's wage,
+// as far as the inputs, the hands and the house's money allow; the output goes into the
+// warehouse or is sold at once. A stopped workshop does nothing.
+Status run_workshop(const world::World& world, state::State& state, derived::Derived& derived,
+                    ids::HouseIx house, std::size_t position);
+
+// Every workshop of every house, houses in order and each house's workshops in order.
+Status run_workshops(const world::World& world, state::State& state, derived::Derived& derived);
+
+// The wine of the house's private winery, `made` millionths: sold under the monopoly's terms,
+// or seized and sold with the workshop stopped when the house is caught.
+Status private_wine(const world::World& world, state::State& state, derived::Derived& derived,
+                    ids::HouseIx house, std::size_t position, const unlawful::Act& act,
+                    ids::Qty made);
 
 }  // namespace sim::house::buildings

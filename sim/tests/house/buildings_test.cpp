@@ -1,7 +1,8 @@
-// The monthly upkeep of a house's buildings: its lines in order, paid to the towns, and paid
-// only as far as the house's money reaches.
+// The monthly upkeep of a house's buildings, paid to the towns as far as the house's money
+// reaches, and the day's work of its workshops: as far as inputs and money allow.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "holders.hpp"
 #include "house/buildings.hpp"
 #include "house_rec.hpp"
+#include "labour/wage.hpp"
+#include "market_rec.hpp"
 #include "state.hpp"
 #include "world.hpp"
 
@@ -73,6 +76,85 @@ TEST(HouseUpkeep, EachBuildingPaysItsTownInOrderAsFarAsTheMoneyReaches) {
               c.coin - c.to_seat - c.to_there)
         << c.coin;
   }
+}
+
+// A smithy (half a unit of firewood to a unit of tools, 400 tools and 6 hands a level) at
+// the market where the house has its warehouse.
+struct Smithy {
+  Game g;
+  std::size_t kind = 0;
+  sim::ids::Good firewood = sim::testing::sample_good("firewood");
+  sim::ids::Good tools = sim::testing::sample_good("tools");
+
+  Smithy(std::int64_t coin, double firewood_units, bool running) : g(coin) {
+    kind = g.world.workshop_index.at("smithy");
+    sim::house::Workshop w = workshop(1, kThere, running);
+    w.kind = static_cast<std::uint16_t>(kind);
+    g.house().workshops = {w};
+    g.house().warehouses[kThere][firewood.i()] =
+        static_cast<sim::ids::Qty>(firewood_units * sim::ids::kUnit);
+  }
+  double stock(sim::ids::Good good) {
+    return static_cast<double>(g.house().warehouses[kThere][good.i()]) / sim::ids::kUnit;
+  }
+  std::int64_t coin() { return g.state.holders.coin[g.house().holder.v]; }
+};
+
+// The sample world with a day wage of 40 wen in every province; the sample era names none.
+const sim::world::World& paid_world() {
+  static const sim::world::World world = [] {
+    sim::world::World w = sim::testing::sample_world();
+    w.opening_wages.assign(w.province_count, 40.0);
+    return w;
+  }();
+  return world;
+}
+
+TEST(HouseWorkshop, RunsAsFarAsItsStoredInputsAndItsMoneyReach) {
+  const sim::world::World& world = paid_world();
+  const double wage = sim::labour::wage(world, Smithy(0, 0, true).g.state, kThere);
+  ASSERT_EQ(wage, 40.0);
+  const double day_wages = 6 * wage;  // a full day of a level-1 smithy
+  const auto quarter = static_cast<std::int64_t>(day_wages / 4);
+  struct Case {
+    const char* name;
+    std::int64_t coin;
+    double firewood;
+    bool running;
+    double tools;  // made and stored
+  };
+  const std::vector<Case> cases{
+      {"inputs for more than a day", 1'000'000, 300, true, 400},
+      {"half the inputs a day needs", 1'000'000, 100, true, 200},
+      // A day's full wages must be payable before any of it is worked.
+      {"money for a quarter of the wages", quarter, 300, true, 0},
+      {"money for the wages exactly", static_cast<std::int64_t>(day_wages), 300, true, 400},
+      {"no money for a wage", 0, 300, true, 0},
+      {"a stopped workshop", 1'000'000, 300, false, 0},
+  };
+  for (const Case& c : cases) {
+    Smithy s(c.coin, c.firewood, c.running);
+    ASSERT_TRUE(sim::house::buildings::run_workshop(world, s.g.state, s.g.derived, s.g.h, 0))
+        << c.name;
+    EXPECT_NEAR(s.stock(s.tools), c.tools, 1e-6) << c.name;
+    EXPECT_NEAR(s.stock(s.firewood), c.firewood - c.tools / 2, 1e-6) << c.name;
+    EXPECT_EQ(c.coin - s.coin(), std::llround(c.tools / 400 * day_wages)) << c.name;
+  }
+}
+
+TEST(HouseWorkshop, WithoutAWarehouseOrItsInputsInTheMarketItAsksButDoesNotRun) {
+  Smithy s(1'000'000, 0, true);
+  s.g.house().warehouses.clear();
+  sim::market::Markets& grid = s.g.state.markets;
+  grid = sim::market::Markets::make(s.g.world.all_markets, s.g.world.goods.size());
+  s.g.derived = sim::derived::Derived::rebuild(s.g.world, s.g.state);
+  const std::size_t cell = grid.cell(kThere, s.firewood);
+  const double usual = grid.usual[cell];
+  const sim::state::State before = s.g.state;
+  ASSERT_TRUE(sim::house::buildings::run_workshop(s.g.world, s.g.state, s.g.derived, s.g.h, 0));
+  EXPECT_GT(s.g.state.markets.usual[cell], usual) << "the smithy's ask for firewood";
+  s.g.state.markets.usual[cell] = usual;
+  EXPECT_TRUE(s.g.state == before);
 }
 
 }  // namespace t_house_buildings
