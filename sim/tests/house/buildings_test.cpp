@@ -12,6 +12,7 @@
 #include "house/buildings.hpp"
 #include "house_rec.hpp"
 #include "labour/wage.hpp"
+#include "market/trade.hpp"
 #include "market_rec.hpp"
 #include "state.hpp"
 #include "world.hpp"
@@ -97,7 +98,7 @@ struct Smithy {
   double stock(sim::ids::Good good) {
     return static_cast<double>(g.house().warehouses[kThere][good.i()]) / sim::ids::kUnit;
   }
-  std::int64_t coin() { return g.state.holders.coin[g.house().holder.v]; }
+  std::int64_t& coin() { return g.state.holders.coin[g.house().holder.v]; }
 };
 
 // The sample world with a day wage of 40 wen in every province; the sample era names none.
@@ -155,6 +156,44 @@ TEST(HouseWorkshop, WithoutAWarehouseOrItsInputsInTheMarketItAsksButDoesNotRun) 
   EXPECT_GT(s.g.state.markets.usual[cell], usual) << "the smithy's ask for firewood";
   s.g.state.markets.usual[cell] = usual;
   EXPECT_TRUE(s.g.state == before);
+}
+
+TEST(HouseWorkshop, BuyingItsInputsItRunsAsMuchAsTheHouseCanPayFor) {
+  const sim::world::World& world = paid_world();
+  Smithy s(0, 0, true);
+  s.g.house().warehouses.clear();
+  sim::market::Markets& grid = s.g.state.markets;
+  grid = sim::market::Markets::make(world.all_markets, world.goods.size());
+  for (sim::ids::Good good : {s.firewood, s.tools}) {
+    const std::size_t cell = grid.cell(kThere, good);
+    grid.stock[cell] = 1000 * sim::ids::kUnit;
+    grid.usual[cell] = 40;
+    grid.demand[cell] = 40;
+  }
+  s.g.derived = sim::derived::Derived::rebuild(world, s.g.state);
+
+  // What a run of x tools costs: its firewood at the market and its wages, 0.6 wen a tool.
+  sim::state::State quoted = s.g.state;
+  sim::derived::Derived curves = s.g.derived;
+  auto bill = [&](double x) {
+    const sim::market::Lot lot{world.goods[s.firewood.i()].base_price, kThere, s.firewood};
+    return sim::market::quote_buy(quoted.markets, curves.curves, lot, 0.5 * x).coin +
+           std::llround(x * 240 / 400);
+  };
+  const std::int64_t coin = bill(200) / 2;
+  ASSERT_GT(coin, 240) << "the day's full wages are payable";
+  s.coin() = coin;
+  const sim::ids::Qty firewood_before = grid.stock_of(kThere, s.firewood);
+
+  ASSERT_TRUE(sim::house::buildings::run_workshop(world, s.g.state, s.g.derived, s.g.h, 0));
+  const double bought =
+      static_cast<double>(firewood_before - s.g.state.markets.stock_of(kThere, s.firewood)) /
+      sim::ids::kUnit;
+  const double run = bought / 0.5;
+  ASSERT_GT(run, 0);
+  ASSERT_LT(run, 200);
+  EXPECT_LE(bill(run), coin);
+  EXPECT_GT(bill(run + 1), coin) << "one tool more is beyond the house's money";
 }
 
 }  // namespace t_house_buildings
