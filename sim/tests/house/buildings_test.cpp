@@ -194,6 +194,8 @@ TEST(HouseWorkshop, BuyingItsInputsItRunsAsMuchAsTheHouseCanPayFor) {
   ASSERT_LT(run, 200);
   EXPECT_LE(bill(run), coin);
   EXPECT_GT(bill(run + 1), coin) << "one tool more is beyond the house's money";
+  // Without a warehouse the tools are sold at once.
+  EXPECT_GT(s.g.state.markets.stock_of(kThere, s.tools), 1000 * sim::ids::kUnit);
 }
 
 }  // namespace t_house_buildings
