@@ -344,7 +344,8 @@ Status travel(const world::World& world, state::State& state, derived::Derived& 
   std::optional<movement::Trip> trip = std::exchange(c->travel, std::nullopt);
   c->bargains.clear();
   const ids::Edge came_by = trip->edge;
-  const std::vector<CargoLine> at_start = c->lines();
+  // The office weighs the goods hidden as they were when the hour began.
+  const std::vector<CargoLine> at_start = is_clear(*c) ? std::vector<CargoLine>{} : c->lines();
   const std::uint16_t teller = static_cast<std::uint16_t>(c->leader.value_or(id));
   std::vector<ids::Mkt> passed;
   ids::Mkt last = c->at;
