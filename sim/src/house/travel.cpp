@@ -391,7 +391,6 @@ Status travel(const world::World& world, state::State& state, derived::Derived& 
     bool company = true;
     c = convoy_at(state, house, convoy);
     if (!is_clear(*c)) {
-      c->at = last;
       SIM_TRY(const std::uint8_t answer,
               hidden_office(world, state, derived, house, convoy, *trip, reached, *next, at_start));
       c = convoy_at(state, house, convoy);
