@@ -57,8 +57,6 @@ namespace travel_hour {
 
 // A leg ends once no more than this is left of it beyond the time left in the hour.
 constexpr double kSlack = 1e-9;
-// How much of a wreck's risk becomes the chance of one in a travel day.
-constexpr double kWreckScale = 0.002;
 // What a landing counts a convoy without vessels of its own as carrying, in jin.
 constexpr double kHiredVesselJin = 925.0;
 // Who a convoy is to the talk of the places it passes.

@@ -162,7 +162,7 @@ TEST_F(ConvoyTravel, OnlyALadenCrossingOfWaterAtTheDaysCheckCanBeWrecked) {
     SetUp();
     state.movement = sim::movement::Movement::make(world);
     // A risk so high that the chance is certain.
-    world.routes[c.edge.i()].hazard = 1e6;
+    world.routes[c.edge.i()].hazard = 2 / sim::house::convoys::kWreckScale;
     const Mkt end = c.edge == kRoad ? kB : kC;
     set_out({{c.edge, end, 2}}, 2, c.good);
     convoy().travel->tick = c.tick;
@@ -184,7 +184,7 @@ TEST_F(ConvoyTravel, OnlyALadenCrossingOfWaterAtTheDaysCheckCanBeWrecked) {
 // At even odds: which days wreck the convoy depends on the house, the convoy, the edge and
 // the day alone, until the game rolls again.
 TEST_F(ConvoyTravel, TheWreckDrawIsTheHousesConvoysEdgesAndDays) {
-  world.routes[kBack.i()].hazard = 250;  // a chance of one half
+  world.routes[kBack.i()].hazard = 0.5 / sim::house::convoys::kWreckScale;
   const auto wrecks = [&](const std::string& tag, std::uint32_t convoy_id,
                           const std::function<void()>& meanwhile) {
     std::vector<bool> out;
