@@ -18,6 +18,10 @@ struct Derived;
 
 namespace sim::house::convoys {
 
+// How much of a water edge's risk becomes the chance of a wreck in one travel day: a sea
+// edge (risk 7) loses about one laden convoy in eight on a 40-day voyage.
+inline constexpr double kWreckScale = 0.0005;
+
 // The houses' road step of one double-hour: every convoy on the road travels one road
 // hour, and one that comes to rest runs its waiting orders and its standing route.
 Status road(const world::World& world, state::State& state, derived::Derived& derived);

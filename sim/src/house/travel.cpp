@@ -57,8 +57,6 @@ namespace travel_hour {
 
 // A leg ends once no more than this is left of it beyond the time left in the hour.
 constexpr double kSlack = 1e-9;
-// How much of a wreck's risk becomes the chance of one in a travel day.
-constexpr double kWreckScale = 0.002;
 // What a landing counts a convoy without vessels of its own as carrying, in jin.
 constexpr double kHiredVesselJin = 925.0;
 // Who a convoy is to the talk of the places it passes.
@@ -344,7 +342,8 @@ Status travel(const world::World& world, state::State& state, derived::Derived& 
   std::optional<movement::Trip> trip = std::exchange(c->travel, std::nullopt);
   c->bargains.clear();
   const ids::Edge came_by = trip->edge;
-  const std::vector<CargoLine> at_start = c->lines();
+  // The office weighs the goods hidden as they were when the hour began.
+  const std::vector<CargoLine> at_start = is_clear(*c) ? std::vector<CargoLine>{} : c->lines();
   const std::uint16_t teller = static_cast<std::uint16_t>(c->leader.value_or(id));
   std::vector<ids::Mkt> passed;
   ids::Mkt last = c->at;
@@ -390,7 +389,6 @@ Status travel(const world::World& world, state::State& state, derived::Derived& 
     bool company = true;
     c = convoy_at(state, house, convoy);
     if (!is_clear(*c)) {
-      c->at = last;
       SIM_TRY(const std::uint8_t answer,
               hidden_office(world, state, derived, house, convoy, *trip, reached, *next, at_start));
       c = convoy_at(state, house, convoy);
