@@ -109,7 +109,7 @@ Status run_pending(const world::World& world, state::State& state, derived::Deri
     if (derived.house_trace) derived.house_trace->order(state, house, order, outcome, "arrival");
     if (before) {
       const receipt::Holdings after = receipt::holdings(world, state, house);
-      receipt::keep(world, state, house, order, outcome, receipt::Holdings::since(after, *before));
+      receipt::keep(world, state, house, order, outcome, receipt::Holdings::since(after, world, *before));
     }
     SIM_CHECK(plan::after_order(world, state, derived, house, order, outcome));
     c = convoy_at(state, house, convoy);

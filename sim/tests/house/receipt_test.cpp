@@ -246,7 +246,7 @@ TEST(OrderReceipt, BeyondAHundredReceiptsTheOldestLeavesAndOtherMessagesStay) {
 
 // A game whose player's house is seated at the first market, the first good stocked there.
 TEST(OrderReceipt, APlayersPurchaseLeavesAReceiptOfWhatItMoved) {
-  sim::house::open::Opening opening;
+  sim::house::open::Options opening;
   opening.seat = Mkt{0};
   auto opened = sim::state::open_mission(world(), 4411, opening, std::nullopt);
   ASSERT_TRUE(opened) << opened.error().message;
