@@ -1,5 +1,6 @@
 #include <boost/json.hpp>
 
+#include "bargain/settlements.hpp"
 #include "boundary/game.hpp"
 #include "boundary/wire/order.hpp"
 #include "orders.hpp"
@@ -7,18 +8,6 @@
 #include "orders_rec.hpp"
 
 namespace sim::boundary {
-
-namespace act_detail {
-
-// The bargains of an outcome as the player reads them: one object per settlement, in the
-// order struck. A settlement keeps no terms yet, so each object is empty.
-boost::json::array bargains(const std::vector<orders::Settlement>& list) {
-  boost::json::array out;
-  for (std::size_t i = 0; i < list.size(); ++i) out.emplace_back(boost::json::object{});
-  return out;
-}
-
-}  // namespace act_detail
 
 Result<boost::json::value> Game::act(std::string_view house, const boost::json::value& order) {
   auto& state = sim.state;
@@ -61,7 +50,7 @@ boost::json::value Game::result(ids::HouseIx house, const orders::Order& order,
   boost::json::object answer;
   answer["order"] = wire::order_json(sim.world, state, record, order);
   ok_reason_detail(answer);
-  if (done && !done->settlements.empty()) answer["bargains"] = act_detail::bargains(done->settlements);
+  if (done && !done->settlements.empty()) answer["bargains"] = bargain::settlements::json(done->settlements);
   if (moved) answer["moved"] = *moved;
 
   if (record.is_player) {
