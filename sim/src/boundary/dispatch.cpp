@@ -11,6 +11,7 @@
 #include "boundary/game.hpp"
 #include "core/num.hpp"
 #include "ending.hpp"
+#include "events.hpp"
 #include "events/engine.hpp"
 #include "orders/parse.hpp"
 #include "state.hpp"
@@ -263,10 +264,10 @@ Answer req_auto_choose(Game& g, const value& args) {
   if (!house) return house.fail();
   auto event = text(args, "event");
   if (!event) return event.fail();
-  const auto ids = events::engine::pending_ids(g.sim.state);
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (fmt::format("e{}", ids[i]) != *event) continue;
-    auto choice = events::engine::auto_choose(g.sim.world, g.sim.state, g.sim.derived, *house, i);
+  for (const auto& pending : events::pending(g.sim.state)) {
+    if (fmt::format("e{}", pending.id) != *event) continue;
+    auto choice =
+        events::engine::auto_choose(g.sim.world, g.sim.state, g.sim.derived, *house, pending);
     if (!choice) return choice.fail();
     return value(*choice);
   }
