@@ -18,6 +18,7 @@
 #include "handling.hpp"
 #include "history.hpp"
 #include "house.hpp"
+#include "house/buildings.hpp"
 #include "house/convoys.hpp"
 #include "household.hpp"
 #include "household/upbringing.hpp"
@@ -121,6 +122,7 @@ constexpr Call kMonthClosing[] = {
 };
 
 constexpr Call kConvoyCalls[] = {
+    {"workshops", house::buildings::run_workshops},
     {"vault loans at term", loans::due_loans},
 };
 
@@ -285,7 +287,8 @@ Status monthly(const world::World& world, state::State& state, derived::Derived&
   return run_calls(world, state, derived, "monthly", kMonthClosing);
 }
 
-// Convoys at hosts and workshops are walked house by house once the houses hold them.
+// The houses' workshops, then the vault loans at term; convoys at hosts join once the
+// houses hold them.
 Status convoys(const world::World& world, state::State& state, derived::Derived& derived) {
   return run_calls(world, state, derived, "convoys", kConvoyCalls);
 }

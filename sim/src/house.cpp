@@ -235,7 +235,7 @@ std::uint8_t convoy_mask(const Convoy& convoy) {
   return mask == 0 ? 15 : mask;
 }
 
-Status month_start(const world::World& world, state::State& state, derived::Derived&) {
+Status month_start(const world::World& world, state::State& state, derived::Derived& derived) {
   if (state.day % 90 == 0)
     for (House& h : state.houses.list) h.trade_volume.clear();
   const std::int32_t in_year = (((state.day - 1) % 360) + 360) % 360;
@@ -247,7 +247,8 @@ Status month_start(const world::World& world, state::State& state, derived::Deri
       s.flag = 0;
     }
     std::erase_if(stops, [](const merchants::round::Stop& s) { return s.months == 0; });
-    SIM_CHECK(buildings::pay_upkeep(world, state, ids::HouseIx{static_cast<std::uint16_t>(i)}));
+    SIM_CHECK(buildings::pay_upkeep(world, state, derived,
+                                     ids::HouseIx{static_cast<std::uint16_t>(i)}));
   }
   return {};
 }

@@ -3,16 +3,19 @@
 // byte, and so do games run with one worker thread and with four.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/json/object.hpp>
 
 #include "day.hpp"
 #include "day/carry.hpp"
+#include "counties/world_rec.hpp"
 #include "derived.hpp"
 #include "ledger.hpp"
 #include "money_areas.hpp"
@@ -21,6 +24,7 @@
 #include "house/open.hpp"
 #include "house_rec.hpp"
 #include "market_rec.hpp"
+#include "movement_rec.hpp"
 #include "orders.hpp"
 #include "orders/kind_rec.hpp"
 #include "orders_rec.hpp"
@@ -248,6 +252,99 @@ TEST(WholeGame, ThePlayersTradeGoesOnAlikeThroughASaveForAnyThreadCount) {
   const std::vector<std::uint8_t> one = trade_and_wait(1);
   ASSERT_FALSE(one.empty());
   const std::vector<std::uint8_t> four = trade_and_wait(4);
+  EXPECT_EQ(four, one);
+}
+
+// ---- the player's convoy on the road in a whole game ----
+
+sim::ids::Mkt named(std::string_view name) {
+  const auto& names = sample_world().market_names;
+  const auto at = std::find(names.begin(), names.end(), name);
+  EXPECT_NE(at, names.end()) << name;
+  return sim::ids::Mkt{static_cast<std::uint16_t>(at - names.begin())};
+}
+
+bool county_road(const sim::world::World& world, sim::ids::Edge e) {
+  return e.i() >= world.counties.roads_from && e.i() < world.counties.roads_to;
+}
+
+// The convoy is given a boat beside its carts and buys at the seat. It is sent to a county
+// of Suzhou, down a road, a canal and the county's waterway, with a move on to Suzhou and
+// a sale there waiting for it (a county market keeps no coin to buy with). Saved and loaded
+// on the way, both games arrive and sell alike.
+std::vector<std::uint8_t> journey(std::uint64_t threads) {
+  const sim::world::World& world = sample_world();
+  Game game = seated_game(threads);
+  if (game.state.houses.list.empty()) {
+    ADD_FAILURE() << "no house opened";
+    return {};
+  }
+  const sim::ids::Mkt county = named("Kunshan");
+  const sim::ids::Mkt town = named("Suzhou");
+  const std::size_t cell = game.state.markets.cell(town, sim::ids::Good{0});
+  game.state.markets.stock[cell] = 40 * sim::ids::kUnit;
+  game.state.markets.usual[cell] = 40;
+  game.state.markets.demand[cell] = 40;
+  game.derived = sim::derived::Derived::rebuild(world, game.state);
+  game.derived.threads = threads;
+  const auto convoy = [](Game& g) -> sim::house::Convoy& {
+    return g.state.houses.list[0].convoys.at(0);
+  };
+  const std::uint32_t id = convoy(game).id;
+  namespace k = sim::orders::kind;
+  // Transport is not bought by order yet: the boat is handed to it.
+  convoy(game).units.boat = 1;
+  const std::string bought = act(game, k::Buy{sim::orders::TradeTarget::Convoy, id,
+                                              sim::ids::Mkt{0}, sim::ids::Good{0}, 5, 1e9});
+  EXPECT_EQ(bought.rfind("done: bought 5.0 for ", 0), 0U) << bought;
+  run_ticks(game, 18);
+  const sim::ids::Qty carried = convoy(game).cargo.at(0);
+  EXPECT_GT(carried, 0) << "the goods came aboard";
+  const std::string sent = act(game, k::Move{id, county});
+  EXPECT_EQ(sent.rfind("done", 0), 0U) << sent;
+  EXPECT_EQ(act(game, k::Move{id, town}), "done: waits for the convoy");
+  EXPECT_EQ(act(game, k::Sell{sim::orders::TradeTarget::Convoy, id, town, sim::ids::Good{0}, 5,
+                              0, false}),
+            "done: waits for the convoy");
+  // Sent at night, the convoy leaves with the morning's call.
+  for (int i = 0; i < 12 && !convoy(game).travel; ++i) run_ticks(game, 1);
+  if (!convoy(game).travel) {
+    ADD_FAILURE() << "the convoy never left";
+    return {};
+  }
+  EXPECT_EQ(convoy(game).travel->to, county);
+  const std::vector<sim::ids::Edge> way =
+      convoy(game).travel->edges(world, game.state.movement);
+  EXPECT_TRUE(std::any_of(way.begin(), way.end(),
+                          [&](sim::ids::Edge e) { return county_road(world, e); }));
+  EXPECT_TRUE(std::any_of(way.begin(), way.end(), [&](sim::ids::Edge e) {
+    return world.routes[e.i()].mode != sim::world::Mode::road;
+  }));
+
+  run_ticks(game, 12 * 8 + 5);
+  EXPECT_TRUE(convoy(game).travel) << "saved on the road";
+  const std::vector<std::uint8_t> bytes = save(game);
+  std::optional<Game> again = reloaded(bytes, threads);
+  if (!again) return {};
+  EXPECT_EQ(save(*again), bytes) << "loading changes nothing";
+  for (Game* g : {&game, &*again})
+    for (int i = 0; i < 12 * 60 && (convoy(*g).travel || convoy(*g).at != town); ++i)
+      run_ticks(*g, 1);
+  EXPECT_FALSE(convoy(game).travel) << "arrived";
+  EXPECT_EQ(convoy(game).at, town);
+  EXPECT_TRUE(convoy(game).pending.empty()) << "the waiting orders ran on arrival";
+  EXPECT_LT(convoy(game).cargo.at(0), carried) << "and sold";
+  run_ticks(game, 12);
+  run_ticks(*again, 12);
+  const std::vector<std::uint8_t> after = save(game);
+  EXPECT_EQ(save(*again), after) << threads << " threads";
+  return after;
+}
+
+TEST(WholeGame, AConvoysJourneyGoesOnAlikeThroughASaveForAnyThreadCount) {
+  const std::vector<std::uint8_t> one = journey(1);
+  ASSERT_FALSE(one.empty());
+  const std::vector<std::uint8_t> four = journey(4);
   EXPECT_EQ(four, one);
 }
 

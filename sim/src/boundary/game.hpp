@@ -77,6 +77,8 @@ struct Entry {
 // The entries of a list as the host hands them back; the first entry that cannot be read
 // is the answer, with the reader's message.
 Result<std::vector<Entry>> read_entries(const boost::json::value& list);
+// The same from JSON text, which also sees a key given twice.
+Result<std::vector<Entry>> read_entries_text(std::string_view text);
 
 }  // namespace journal
 
@@ -195,6 +197,9 @@ struct Game {
 
   // Brings the achievements up to date.
   void check_achievements();
+
+  // Writes the player's price-knowledge row of the day that has just ended.
+  void write_price_row();
 
   // The home realm's world at a later starting date, or the mark that the date is the
   // era's first day.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "house/convoys.hpp"
 #include "house_rec.hpp"
 #include "orders/kind_rec.hpp"
 #include "state.hpp"
@@ -10,6 +11,18 @@
 namespace sim::handling {
 
 namespace {
+
+ConvoyAt convoy_at(const house::House& h, const house::Convoy& c) {
+  ConvoyAt at;
+  at.id = c.id;
+  at.market = c.at;
+  at.standing = !c.travel;
+  at.units = {c.units.boat, c.units.cart, c.units.ship, c.units.pack};
+  at.kind = c.handling_unit.value_or(4);
+  at.led = c.leader && std::any_of(h.kin.begin(), h.kin.end(),
+                                   [&](const house::kin::Kin& k) { return k.id == *c.leader; });
+  return at;
+}
 
 house::Convoy* find_convoy(state::State& state, ids::HouseIx house, std::uint32_t id) {
   house::House* h = state.houses.find(house);
@@ -28,21 +41,19 @@ class Game final : public Outside {
                                  std::uint32_t id) const override {
     const house::House* h = state.houses.find(house);
     if (h == nullptr) return std::nullopt;
-    for (const house::Convoy& c : h->convoys) {
-      if (c.id != id) continue;
-      ConvoyAt at;
-      at.id = c.id;
-      at.market = c.at;
-      at.standing = !c.travel;
-      at.units = {c.units.boat, c.units.cart, c.units.ship, c.units.pack};
-      at.kind = c.handling_unit.value_or(4);
-      at.led = c.leader && std::any_of(h->kin.begin(), h->kin.end(),
-                                       [&](const house::kin::Kin& k) { return k.id == *c.leader; });
-      return at;
-    }
+    for (const house::Convoy& c : h->convoys)
+      if (c.id == id) return convoy_at(*h, c);
     return std::nullopt;
   }
-  std::vector<std::vector<ConvoyAt>> convoys(const state::State&) const override { return {}; }
+  std::vector<std::vector<ConvoyAt>> convoys(const state::State& state) const override {
+    std::vector<std::vector<ConvoyAt>> out(state.houses.size());
+    for (std::size_t h = 0; h < state.houses.size(); ++h) {
+      const house::House& house = state.houses.list[h];
+      out[h].reserve(house.convoys.size());
+      for (const house::Convoy& c : house.convoys) out[h].push_back(convoy_at(house, c));
+    }
+    return out;
+  }
   bool stores_pending(const state::State&, ids::HouseIx, std::uint32_t, ids::Mkt) const override {
     return false;
   }
@@ -71,9 +82,9 @@ class Game final : public Outside {
   bool park(state::State&, ids::HouseIx, std::uint32_t, const orders::Order&) const override {
     return false;
   }
-  Status run_pending(const world::World&, state::State&, derived::Derived&, ids::HouseIx,
-                     std::size_t) const override {
-    return {};
+  Status run_pending(const world::World& world, state::State& state, derived::Derived& derived,
+                     ids::HouseIx house, std::size_t convoy) const override {
+    return house::convoys::run_pending(world, state, derived, house, convoy);
   }
   Result<orders::Outcome> execute(const world::World&, state::State&, derived::Derived&,
                                   ids::HouseIx, const orders::Order& order) const override {

@@ -24,8 +24,8 @@ struct OfficeDecision {
   bool cargo_changed = false;  // the office took part of the cargo
 };
 
-// Puts the convoy at that position before the office at its departure. The office does
-// not search departures yet: the convoy goes on with its cargo.
+// Puts the convoy at that position before the office at its departure market, as it sets
+// out on its first edge.
 Result<OfficeDecision> hidden_office(const world::World& world, state::State& state,
                                      derived::Derived& derived, ids::HouseIx house,
                                      std::size_t convoy);

@@ -114,7 +114,7 @@ Result<Outcome> act(const world::World& world, state::State& state, derived::Der
     missions::answer_prompts(state, house, door_after::kind_of(order));
   }
   const auto after = house::receipt::holdings(world, state, house);
-  moved = house::receipt::Holdings::since(after, before);
+  moved = house::receipt::Holdings::since(after, world, before);
   house::receipt::keep(world, state, house, order, outcome, moved);
   return outcome;
 }

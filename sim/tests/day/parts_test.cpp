@@ -26,6 +26,7 @@ const std::vector<std::string> kMonth = {
 const std::vector<std::string> kNoYear = {"yearly: shocks, sea year"};
 const std::vector<std::string> kNoMonth = {"monthly closes"};
 const std::vector<std::string> kNinth = {
+    "convoys / workshops",
     "convoys / vault loans at term",  "convoys, workshops, loans",
     "foreign / foreign markets",      "foreign / foreign traders",
     "foreign / state sales",          "foreign markets, traders, flows"};

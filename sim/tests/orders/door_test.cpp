@@ -211,7 +211,9 @@ TEST_F(Door, EveryKindReachesItsModuleOrIsNotAvailableYet) {
                                      k::Haggle, k::SetHandling, k::Move, k::MoveHidden,
                                      k::MoveOwnBoats, k::MovePrepared, k::Upgrade,
                                      k::SetWorkshop, k::Repay, k::Deposit, k::WithdrawDeposit,
-                                     k::SetSwitch, k::SetPriorities, k::SetAgent>(*o.kind)) {
+                                     k::SetSwitch, k::SetPriorities, k::SetAgent,
+                                     k::NewConvoy, k::BuyTransport, k::SellTransport,
+                                     k::SetStanding, k::Licence>(*o.kind)) {
         // The house carries these out itself; its own tests check what they answer.
         EXPECT_NE(answer.rfind("error: ", 0), 0u) << tag << " " << type << ": " << answer;
       } else {

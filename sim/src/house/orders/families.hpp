@@ -21,8 +21,8 @@ struct Outcome;
 
 namespace sim::house::orders::convoy_kinds {
 // "move", "moveHidden", "moveOwnBoats", a prepared move, "newConvoy", "buyTransport",
-// "sellTransport", "setStanding" and "licence". The moves are carried out; the others are
-// not yet. `pending`: a move is retried from the convoy's waiting list.
+// "sellTransport", "setStanding" and "licence". `pending`: the order is retried from the
+// convoy's waiting list.
 Result<sim::orders::Outcome> run(const world::World& world, state::State& state,
                                  derived::Derived& derived, ids::HouseIx house,
                                  const sim::orders::Order& order, bool pending);
