@@ -394,6 +394,22 @@ TEST(Dispatch, ReplayJournalReadsItsEntriesBeforeReplaying) {
   }
 }
 
+TEST(Dispatch, ReplayJournalAnswersWhatTheReplayDid) {
+  Game g = fresh();
+  EXPECT_EQ(answer(g, "replayJournal", R"({"entries": null})"),
+            "error: invalid journal entries: invalid type: null, expected a sequence");
+  auto r = g.call("replayJournal",
+                  js(R"({"entries": [{"kind": "day", "day": 1, "shichen": 2}]})"));
+  ASSERT_TRUE(r) << r.error().message;
+  std::vector<std::string> keys;
+  for (const auto& kv : r->as_object()) keys.emplace_back(kv.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"applied", "days", "ticks", "stopped"}));
+  EXPECT_EQ(r->at("applied"), boost::json::value(1));
+  EXPECT_TRUE(r->at("stopped").is_null());
+  EXPECT_EQ(g.sim.state.day, 1);
+  EXPECT_EQ(g.sim.state.hour, 2);
+}
+
 TEST(Dispatch, TripQuoteQuotesTheResolvedHousesConvoy) {
   Game g = fresh();
   // A convoy the house does not have gets no quote; an id without a number is refused.
