@@ -4,4 +4,8 @@ namespace sim::events {
 
 Status events_step(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+std::vector<PendingRef> pending(const state::State&) { return {}; }
+
+void drop_pending(state::State&, const std::function<bool(const PendingRef&)>&) {}
+
 }  // namespace sim::events

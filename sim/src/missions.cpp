@@ -29,4 +29,8 @@ void ordered(state::State&, ids::HouseIx, const orders::Kind&) {}
 
 void answer_prompts(state::State&, ids::HouseIx, const orders::Kind&) {}
 
+bool awaiting(const world::World&, const state::State&) { return false; }
+
+std::optional<ids::HouseIx> main_run_house(const state::State&) { return std::nullopt; }
+
 }  // namespace sim::missions

@@ -1,5 +1,6 @@
 #pragma once
 // Mission runs.
+#include <optional>
 #include <string_view>
 
 #include "core/result.hpp"
@@ -54,5 +55,11 @@ void ordered(state::State& state, ids::HouseIx house, const orders::Kind& kind);
 // The player's hand answered the mission's prompts that the order concerns. No mission
 // run keeps prompts yet.
 void answer_prompts(state::State& state, ids::HouseIx house, const orders::Kind& kind);
+
+// Whether a scenario waits for the player's answer. No mission run is kept yet, so none does.
+bool awaiting(const world::World& world, const state::State& state);
+
+// The house of the state's main mission run; none while no run is kept.
+std::optional<ids::HouseIx> main_run_house(const state::State& state);
 
 }  // namespace sim::missions

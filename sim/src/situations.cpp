@@ -21,4 +21,8 @@ bool yan_taken_by_jin(const state::State&, ids::Mkt) { return false; }
 
 bool captive(const state::State&, ids::HouseIx, std::uint32_t) { return false; }
 
+std::optional<ids::HouseIx> awaiting(const world::World&, const state::State&) {
+  return std::nullopt;
+}
+
 }  // namespace sim::situations

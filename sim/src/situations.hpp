@@ -50,4 +50,7 @@ bool yan_taken_by_jin(const state::State& state, ids::Mkt market);
 // Whether the member of the house is held captive under a situation; none is yet.
 bool captive(const state::State& state, ids::HouseIx house, std::uint32_t member);
 
+// The house a situation waits on for a decision; none while no situation is played.
+std::optional<ids::HouseIx> awaiting(const world::World& world, const state::State& state);
+
 }  // namespace sim::situations

@@ -28,6 +28,10 @@
 namespace sim::era {
 class Era;
 }
+namespace sim::orders {
+struct Order;
+struct Outcome;
+}  // namespace sim::orders
 
 namespace sim::boundary {
 
@@ -53,6 +57,64 @@ struct FirstDay {};
 struct Opened {
   state::State state;
   derived::Derived derived;
+};
+
+namespace journal {
+
+// One entry of the journal that replay takes back: at its clock time, give an order for
+// the player's house, only advance the clock, or go on after the end of the game.
+struct Entry {
+  enum class Kind : std::uint8_t { Order, Day, GoOn };
+  Kind kind = Kind::Day;
+  std::int32_t day = 0;
+  std::uint8_t shichen = 0;
+  boost::json::value order;  // the order entries' order; null for the others
+
+  // day × 12 + shichen, the clock this entry belongs to.
+  std::int64_t clock() const;
+};
+
+// The entries of a list as the host hands them back; the first entry that cannot be read
+// is the answer, with the reader's message.
+Result<std::vector<Entry>> read_entries(const boost::json::value& list);
+// The same from JSON text, which also sees a key given twice.
+Result<std::vector<Entry>> read_entries_text(std::string_view text);
+
+}  // namespace journal
+
+// What a run did: the days begun, the ticks run, and whether it stopped early because the
+// player must act or see something.
+struct RunReport {
+  std::uint32_t days = 0;
+  std::uint32_t ticks = 0;
+  bool paused = false;
+  bool operator==(const RunReport&) const = default;
+
+  // {"days", "ticks", "paused"}.
+  boost::json::value json() const;
+};
+
+// Where and why a replay stopped.
+struct ReplayStop {
+  std::uint64_t index = 0;  // of the entry it stopped at
+  std::int32_t day = 0;     // the game's clock at the stop
+  std::uint8_t shichen = 0;
+  std::string reason;
+  bool operator==(const ReplayStop&) const = default;
+};
+
+// What a replay did: the entries applied (skipped ones not counted), the days and ticks
+// run to reach them, and the stop, if any.
+struct Replay {
+  std::uint32_t applied = 0;
+  std::uint32_t days = 0;
+  std::uint32_t ticks = 0;
+  std::optional<ReplayStop> stopped;
+  bool operator==(const Replay&) const = default;
+
+  // {"applied", "days", "ticks", "stopped"}, the stop as {"index", "day", "shichen",
+  // "reason"} or null.
+  boost::json::value json() const;
 };
 
 inline constexpr std::uint32_t kNoPriceDay = 0xFFFFFFFFu;
@@ -107,6 +169,38 @@ struct Game {
   // Switches on the automation of the player's house, trade excepted.
   static void forgiving_start(Game& game);
 
+  // Applies one order of the house with that id text now and answers it; the answer joins
+  // the journal (and the day's answers when the house is the player's). A parse or order
+  // failure is the error and changes nothing here; a refusal is an answer.
+  Result<boost::json::value> act(std::string_view house, const boost::json::value& order);
+
+  // The answer of an order that was applied: {"order", "ok", "reason", "detail"} and then
+  // "bargains" and "moved" where they apply. Also keeps it in the day's answers (player's
+  // house) and the journal (every house). `moved`: the changed holdings, when known.
+  boost::json::value result(ids::HouseIx house, const orders::Order& order,
+                            const orders::Outcome& outcome, const boost::json::object* moved);
+
+  // Runs ticks until `n` days (days flag) or counted ticks have passed, or until the player
+  // must act. A failing tick or order is the error; the ticks before it stay done.
+  Result<RunReport> run(std::uint32_t n, bool days);
+
+  // Drops the player's pending events that are not kept, when events are passed.
+  void pass_player_events();
+
+  // The player's price knowledge of one good at one market over the last 90 days:
+  // [{"day", "asOf", "price"}], in day order. Anything missing leaves items out.
+  boost::json::value price_history(std::uint64_t market, std::string_view good) const;
+
+  // Advances the clock to each entry and applies it. Never fails as a whole: a problem
+  // stops the replay and is reported in the answer. Empties the journal and the answers.
+  Replay replay_journal(std::span<const journal::Entry> entries);
+
+  // Brings the achievements up to date.
+  void check_achievements();
+
+  // Writes the player's price-knowledge row of the day that has just ended.
+  void write_price_row();
+
   // The home realm's world at a later starting date, or the mark that the date is the
   // era's first day.
   static Result<std::variant<LaterWorld, FirstDay>> later_world(
@@ -135,6 +229,31 @@ struct Game {
   // recorded. A failure changes nothing.
   static Result<std::pair<Game, std::uint32_t>> load(const era::Era& era,
                                                      std::span<const std::uint8_t> bytes);
+
+  // ---- the host's named requests (dispatch.cpp) ----
+  // Answers one named request: a JSON value, or the error message. A failure while the
+  // arguments are read leaves the game unchanged.
+  Result<boost::json::value> call(std::string_view name, const boost::json::value& args);
+
+  // The house whose id the arguments' "house" text is; when "house" is no text, the
+  // player's house.
+  Result<ids::HouseIx> house_of(const boost::json::value& args) const;
+
+  // The requests' handlers that answer beside the table (requests_later.cpp).
+  Result<std::vector<std::string>> plan_check(const boost::json::value& order);
+  Result<bool> raise_event(std::string_view def, std::optional<std::string_view> house);
+  Status fire_history(std::string_view entry);
+  Status test_note(std::uint64_t area, double value);
+  Status test_warehouse(std::string_view house, std::uint64_t market);
+  Status test_empty_convoy(std::string_view house);
+  Result<boost::json::value> realm_houses() const;
+  Result<boost::json::value> probe() const;
+  Result<boost::json::value> ledger() const;
+  Result<std::string> preview(std::string_view slot, std::optional<std::string_view> house);
+  Result<boost::json::value> haggle(const boost::json::value& args) const;
+  // The quote of a convoy's trip to a market, with what the player sees beside it; null
+  // when the trip has no quote.
+  Result<boost::json::value> trip_quote(const boost::json::value& args);
 };
 
 // The history mode and the opening by their names, as the host gives them.

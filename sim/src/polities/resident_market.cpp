@@ -7,4 +7,9 @@ std::optional<ResidentMarket> ResidentMarket::at(const world::World&, const stat
   return std::nullopt;
 }
 
+std::optional<ResidentMarket> ResidentMarket::known(const resident::District&, const world::World&,
+                                                    const state::State&, ids::HouseIx, ids::Mkt) {
+  return std::nullopt;
+}
+
 }  // namespace sim::polities::resident_market

@@ -12,6 +12,10 @@ namespace sim::state {
 struct State;
 }
 
+namespace sim::polities::resident {
+struct District;
+}
+
 namespace sim::polities::resident_market {
 
 struct ResidentMarket {
@@ -21,6 +25,12 @@ struct ResidentMarket {
   // The house's resident market at `market`, or none.
   static std::optional<ResidentMarket> at(const world::World& world, const state::State& state,
                                           ids::HouseIx house, ids::Mkt market);
+
+  // The resident-market quote the house knows at `market` of that district; none while no
+  // house has a resident market.
+  static std::optional<ResidentMarket> known(const resident::District& district,
+                                             const world::World& world, const state::State& state,
+                                             ids::HouseIx house, ids::Mkt market);
 };
 
 }  // namespace sim::polities::resident_market
