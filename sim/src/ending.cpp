@@ -94,3 +94,11 @@ std::int32_t dated_day(const state::State& state) {
 Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 }  // namespace sim::ending
+
+namespace sim::ending {
+
+std::optional<ScoreRecord> end_game(const world::World&, state::State& state) {
+  return state.ending.result;
+}
+
+}  // namespace sim::ending

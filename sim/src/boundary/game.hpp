@@ -229,6 +229,31 @@ struct Game {
   // recorded. A failure changes nothing.
   static Result<std::pair<Game, std::uint32_t>> load(const era::Era& era,
                                                      std::span<const std::uint8_t> bytes);
+
+  // ---- the host's named requests (dispatch.cpp) ----
+  // Answers one named request: a JSON value, or the error message. A failure while the
+  // arguments are read leaves the game unchanged.
+  Result<boost::json::value> call(std::string_view name, const boost::json::value& args);
+
+  // The house whose id the arguments' "house" text is; when "house" is no text, the
+  // player's house.
+  Result<ids::HouseIx> house_of(const boost::json::value& args) const;
+
+  // The requests' handlers that answer beside the table (requests_later.cpp).
+  Result<std::vector<std::string>> plan_check(const boost::json::value& order);
+  Result<bool> raise_event(std::string_view def, std::optional<std::string_view> house);
+  Status fire_history(std::string_view entry);
+  Status test_note(std::uint64_t area, double value);
+  Status test_warehouse(std::string_view house, std::uint64_t market);
+  Status test_empty_convoy(std::string_view house);
+  Result<boost::json::value> realm_houses() const;
+  Result<boost::json::value> probe() const;
+  Result<boost::json::value> ledger() const;
+  Result<std::string> preview(std::string_view slot, std::optional<std::string_view> house);
+  Result<boost::json::value> haggle(const boost::json::value& args) const;
+  // The quote of a convoy's trip to a market, with what the player sees beside it; null
+  // when the trip has no quote.
+  Result<boost::json::value> trip_quote(const boost::json::value& args);
 };
 
 // The history mode and the opening by their names, as the host gives them.

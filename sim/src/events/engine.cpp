@@ -4,4 +4,9 @@ namespace sim::events::engine {
 
 Status settle_contracts(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+Result<std::int32_t> auto_choose(const world::World&, const state::State&, derived::Derived&,
+                                 ids::HouseIx, const PendingRef&) {
+  return err("auto_choose: not available yet");
+}
+
 }  // namespace sim::events::engine

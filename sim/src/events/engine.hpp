@@ -1,6 +1,9 @@
 #pragma once
 // The events engine.
+#include <cstdint>
+
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -12,10 +15,20 @@ namespace sim::derived {
 struct Derived;
 }
 
+namespace sim::events {
+struct PendingRef;
+}
+
 namespace sim::events::engine {
 
 // Settles the event contracts that are due.
 Status settle_contracts(const world::World& world, state::State& state,
                         derived::Derived& derived);
+
+// The choice the house's automation would take in one of the state's pending events; the
+// event stays pending and nothing changes.
+Result<std::int32_t> auto_choose(const world::World& world, const state::State& state,
+                                 derived::Derived& derived, ids::HouseIx house,
+                                 const PendingRef& event);
 
 }  // namespace sim::events::engine

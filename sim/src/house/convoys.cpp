@@ -105,13 +105,25 @@ Status run_pending(const world::World& world, state::State& state, derived::Deri
     const bool receipt = order.by == By::Player || order.by == By::Agent;
     std::optional<receipt::Holdings> before;
     if (receipt) before = receipt::holdings(world, state, house);
-    SIM_TRY(const Outcome outcome, execute(world, state, derived, house, order, true));
+    // A failure ends the tick, but the orders not yet walked keep waiting for the next.
+    auto keep_rest = [&](std::size_t from) {
+      if (Convoy* cc = convoy_at(state, house, convoy)) put_back(cc->pending, taken, from);
+    };
+    auto ran = execute(world, state, derived, house, order, true);
+    if (!ran) {
+      keep_rest(i);
+      return ran.fail();
+    }
+    const Outcome outcome = std::move(*ran);
     if (derived.house_trace) derived.house_trace->order(state, house, order, outcome, "arrival");
     if (before) {
       const receipt::Holdings after = receipt::holdings(world, state, house);
       receipt::keep(world, state, house, order, outcome, receipt::Holdings::since(after, world, *before));
     }
-    SIM_CHECK(plan::after_order(world, state, derived, house, order, outcome));
+    if (auto noted = plan::after_order(world, state, derived, house, order, outcome); !noted) {
+      keep_rest(i + 1);
+      return noted;
+    }
     c = convoy_at(state, house, convoy);
     if (c == nullptr) return {};
     if (waits_again(outcome)) {

@@ -332,7 +332,9 @@ Result<Request> read_request(const world::World& world, const boost::json::value
     else if (d > 0)
       index = static_cast<std::uint64_t>(d);
   }
-  r.to = ids::Mkt{static_cast<std::uint16_t>(index & 0xFFFF)};
+  // The whole index counts: one beyond the markets, however far, gets no quote (cutting it
+  // to 16 bits would quote some other market).
+  r.to = ids::Mkt{static_cast<std::uint16_t>(std::min<std::uint64_t>(index, 0xFFFF))};
   if (const boost::json::value* buy = o->if_contains("buy"); buy && buy->is_object()) {
     for (const auto& kv : buy->as_object()) {
       const auto good = world.good_index.find(std::string_view(kv.key()));

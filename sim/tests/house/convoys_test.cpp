@@ -244,3 +244,29 @@ TEST(HouseConvoys, AStopOutOfReachEndsTheRoute) {
 }
 
 }  // namespace t_house_convoys
+
+namespace t_house_convoys {
+
+// A failing order ends the walk with its error, but the orders it had not finished walking
+// stay waiting, in their order, after those kept for another market.
+TEST(HouseConvoys, AFailureKeepsTheOrdersNotYetWalked) {
+  Game g(10'000'000);
+  ready(g);
+  g.convoy().cargo.assign(g.world.goods.size(), 0);
+  g.convoy().cargo[0] = 5 * sim::ids::kUnit;
+  // A sale paid to a house whose coin-holder row has ended fails rather than refuses.
+  const auto row = g.house().holder;
+  g.state.holders.coin[row.i()] = 0;
+  ASSERT_TRUE(g.state.holders.release(row));
+  const Order buy_at_seat = buy(kSeat, By::Player);
+  const Order sell_here =
+      order_of(k::Sell{TradeTarget::Convoy, kConvoy, kThere, Good{0}, 1, 0, false}, By::Player);
+  const Order home = move(kSeat, By::Player);
+  g.convoy().pending = {buy_at_seat, sell_here, home};
+  const auto r = hc::run_pending(g.world, g.state, g.derived, g.h, 0);
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().message.find("has ended"), std::string::npos) << r.error().message;
+  EXPECT_EQ(g.convoy().pending, (std::vector<Order>{buy_at_seat, sell_here, home}));
+}
+
+}  // namespace t_house_convoys

@@ -152,7 +152,7 @@ TEST(TripQuote, RequestArguments) {
   auto r = read(R"({"convoy": "player-c5", "to": 65537.9, "buy": {"silk": 3, "rice": "x"}})");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->convoy, 5u);
-  EXPECT_EQ(r->to, Mkt{1}) << "the low 16 bits of the whole number";
+  EXPECT_EQ(r->to, Mkt{0xFFFF}) << "an index beyond the markets stays beyond them";
   EXPECT_EQ(r->buy, (BuyList{{Good{0}, 0}, {Good{2}, 3}})) << "by good, a non-number as 0";
   r = read(R"({"convoy": "player-c5", "to": -4, "buy": [1]})");
   ASSERT_TRUE(r);
@@ -204,6 +204,11 @@ TEST(TripQuote, AnswerKeysInOrder) {
       f.w, f.s, f.d, kHouse, boost::json::parse(R"({"convoy": "player-c5", "to": 0})"));
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->is_null()) << "no quote answers null, not an error";
+  // 65537 is market 1 in its low 16 bits, but no market of this world.
+  auto beyond = sim::house::quote::trip_request(
+      f.w, f.s, f.d, kHouse, boost::json::parse(R"({"convoy": "player-c5", "to": 65537})"));
+  ASSERT_TRUE(beyond);
+  EXPECT_TRUE(beyond->is_null());
 }
 
 }  // namespace t_trip_quote
