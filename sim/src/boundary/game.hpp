@@ -69,9 +69,16 @@ struct Entry {
   std::int32_t day = 0;
   std::uint8_t shichen = 0;
   boost::json::value order;  // the order entries' order; null for the others
+  // What the game writes beside an order: the house that gave it (any value but the text
+  // "player" marks another house) and whether the player's hand gave it now.
+  std::optional<std::string> house = std::nullopt;
+  bool now = false;
 
   // day × 12 + shichen, the clock this entry belongs to.
   std::int64_t clock() const;
+  // Whether replay gives this entry: not an order the game wrote for another house, or
+  // applied without the player's hand (the game makes those again itself).
+  bool replayed() const;
 };
 
 // The entries of a list as the host hands them back; the first entry that cannot be read

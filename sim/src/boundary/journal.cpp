@@ -50,6 +50,12 @@ Result<journal::Entry> read_entry(json::In& in) {
     } else if (key == "order") {
       seen(order, "order");
       SIM_TRY(e.order, in.raw());
+    } else if (key == "house") {
+      SIM_TRY(boost::json::value house, in.raw());
+      e.house = house.is_string() ? std::string(house.as_string()) : std::string();
+    } else if (key == "now") {
+      SIM_TRY(boost::json::value now, in.raw());
+      e.now = now.is_bool() && now.as_bool();
     } else {
       SIM_CHECK(in.skip());
     }
@@ -86,6 +92,11 @@ Result<std::vector<journal::Entry>> read_list(json::In& in) {
 }  // namespace journal_detail
 
 std::int64_t journal::Entry::clock() const { return std::int64_t{day} * 12 + shichen; }
+
+bool journal::Entry::replayed() const {
+  if (kind != Kind::Order || !house) return true;
+  return *house == "player" && now;
+}
 
 Result<std::vector<journal::Entry>> journal::read_entries(const boost::json::value& list) {
   json::ValueIn in(list);
@@ -132,7 +143,7 @@ Replay Game::replay_journal(std::span<const journal::Entry> entries) {
   };
   for (std::size_t i = 0; i < entries.size() && !replay.stopped; ++i) {
     const auto& entry = entries[i];
-    if (entry.clock() < start) continue;
+    if (entry.clock() < start || !entry.replayed()) continue;
     if (entry.clock() < clock()) {
       stop(i, fmt::format("journal entry at day {} {} precedes the clock at day {} {}", entry.day,
                           day::shichen_name(world, entry.shichen), state.day,

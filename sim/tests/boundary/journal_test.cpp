@@ -148,6 +148,37 @@ TEST(Replay, OrdersAtOneClockTimeApplyInListOrder) {
   }
 }
 
+// The journal also holds other houses' orders and the orders the game applied without the
+// player's hand; the game makes those again itself, so replay gives only the player's own.
+TEST(Replay, GivesOnlyTheOrdersOfThePlayersHand) {
+  Game game = at_hour_four();
+  const auto c = clock_of(game);
+  const auto sell = played::trade(game, "sell", 5);
+  const auto written = [&](std::optional<std::string> house, bool now) {
+    Entry e = at(Entry::Kind::Order, c + 1, sell);
+    e.house = std::move(house);
+    e.now = now;
+    return e;
+  };
+  const std::vector<Entry> entries = {written("rival", true), written("player", false),
+                                      written(std::string(), true), written("player", true),
+                                      written(std::nullopt, false)};
+  const std::size_t before = played::messages(game).size();
+  const auto replay = game.replay_journal(entries);
+  EXPECT_EQ(replay, (Replay{2, 0, 1, std::nullopt})) << "skipped entries are not counted";
+  EXPECT_EQ(played::messages(game).size(), before + 2) << "two refusals told, no more";
+
+  auto read = journal::read_entries_text(
+      R"([{"kind":"order","day":0,"shichen":5,"order":{},"house":"player","now":true},
+          {"kind":"order","day":0,"shichen":5,"order":{},"house":null},
+          {"kind":"order","day":0,"shichen":5,"order":{},"now":1}])");
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_TRUE((*read)[0].replayed());
+  EXPECT_FALSE((*read)[1].replayed()) << "a house that is not the player's";
+  EXPECT_TRUE((*read)[2].replayed()) << "a host's entry without a house replays";
+  EXPECT_FALSE((*read)[2].now);
+}
+
 TEST(Replay, StopsWithTheReasonAndTheEntry) {
   {
     // An order the parser refuses.
