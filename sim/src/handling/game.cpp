@@ -5,6 +5,7 @@
 
 #include "house/convoys.hpp"
 #include "house_rec.hpp"
+#include "movement.hpp"
 #include "orders/kind_rec.hpp"
 #include "state.hpp"
 
@@ -66,6 +67,11 @@ class Game final : public Outside {
     if (c->cost_basis.size() <= g) c->cost_basis.resize(g + 1, 0);
     c->cargo[g] += line.qty;
     c->cost_basis[g] += line.cost;
+    // Goods that come aboard a convoy already on its way travel to its end with the rest.
+    if (c->travel) {
+      const movement::Load load{line.good, line.qty};
+      state.movement.heading_to(c->travel->to, std::span(&load, 1));
+    }
     return true;
   }
   bool put_warehouse(state::State& state, ids::HouseIx house, ids::Mkt market,
