@@ -231,6 +231,13 @@ Status holds_in(const world::World& world, const state::State& state) {
       for (const orders::Order& o : c.pending)
         if (std::optional<std::string> fault = orders::index_fault(world, state, o))
           return err("convoy {} of the house {} waits with an order that {}", c.id, h.id, *fault);
+  // Goods lines being handled are read by good wherever the houses' holdings are counted.
+  for (const auto& [key, scale] : state.handling.scales)
+    for (const handling::Work& work : scale)
+      for (const handling::Goods& line : work.goods)
+        if (line.good.i() >= world.goods.size())
+          return err("goods being handled are of good {}, beyond the {} goods of this era",
+                     line.good.v, world.goods.size());
   for (const auto& [house, o] : state.handling.waiting) {
     if (house.i() >= state.houses.size())
       return err("an order waiting for handling is of house {}, beyond the {} houses of this game",

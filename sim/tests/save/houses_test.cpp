@@ -10,6 +10,7 @@
 
 #include "../least_world.hpp"
 #include "../orders/sample_kinds.hpp"
+#include "handling_rec.hpp"
 #include "house_rec.hpp"
 #include "orders/kind_rec.hpp"
 #include "save.hpp"
@@ -192,6 +193,13 @@ TEST(SavedHouses, WhatTheWorldLacksIsRefused) {
        },
        unread + "convoy 3 of the house player waits with an order that names good 4, beyond "
                 "the 4 goods of this era"},
+      {"goods being handled of a good the world lacks",
+       [](sim::state::State& s) {
+         sim::handling::Work work;
+         work.goods = {sim::handling::Goods{Good{4}, 1, 0}};
+         s.handling.scales[{HouseIx{0}, sim::handling::Convoy{3}}] = {work};
+       },
+       unread + "goods being handled are of good 4, beyond the 4 goods of this era"},
       {"a house waiting for handling",
        [](sim::state::State& s) { s.handling.waiting[0].first = HouseIx{2}; },
        unread + "an order waiting for handling is of house 2, beyond the 2 houses of this game"},
