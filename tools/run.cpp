@@ -18,9 +18,6 @@
 #include "house_rec.hpp"
 #include "ledger.hpp"
 #include "market_rec.hpp"
-#include "orders.hpp"
-#include "orders/kind_rec.hpp"
-#include "orders/parse.hpp"
 #include "save.hpp"
 
 namespace {
@@ -40,17 +37,12 @@ sim::Status run_ticks(Game& game, long ticks) {
 
 // One order of the player's house, written as a host writes it, and the game's answer.
 std::string order(Game& game, const std::string& text) {
-  auto parsed = sim::orders::protocol::order(
-      game.sim.world, sim::orders::protocol::Ids::state(game.sim.state), boost::json::parse(text));
-  if (!parsed) return "not an order: " + parsed.error().message;
-  sim::orders::Order o = std::move(*parsed);
-  o.by = sim::orders::By::Player;
-  boost::json::object moved;
-  auto r = sim::orders::act(game.sim.world, game.sim.state, game.sim.derived,
-                            sim::ids::HouseIx{0}, o, moved);
-  if (!r) return "failed: " + r.error().message;
-  if (const auto* no = std::get_if<sim::orders::Refused>(&*r)) return "refused: " + no->reason;
-  return std::get<sim::orders::Done>(*r).detail.value_or("done");
+  auto answer = game.act("player", boost::json::parse(text));
+  if (!answer) return "failed: " + answer.error().message;
+  const boost::json::object& a = answer->as_object();
+  if (!a.at("ok").as_bool()) return "refused: " + std::string(a.at("reason").as_string());
+  const boost::json::value& detail = a.at("detail");
+  return detail.is_string() ? std::string(detail.as_string()) : "done";
 }
 
 sim::Result<std::vector<std::uint8_t>> save(const Game& game) {

@@ -177,6 +177,13 @@ std::uint32_t new_convoy(const world::World& world, state::State& state, ids::Ho
   return h.convoys.back().id;
 }
 
+std::optional<ids::HouseIx> player_house(const state::State& state) {
+  const auto& list = state.houses.list;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].is_player) return ids::HouseIx{static_cast<ids::HouseIx::rep>(i)};
+  return std::nullopt;
+}
+
 void set_system(House& house, sim::orders::System system, bool on) {
   house.systems[static_cast<std::size_t>(system)] = on;
   auto by_auto = [](const sim::orders::Order& o) { return o.by == sim::orders::By::Auto; };

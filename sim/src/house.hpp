@@ -40,6 +40,9 @@ enum class Direction : std::uint8_t { Out = 0, In = 1 };
 void on_pay(state::State& state, ids::HouseIx house, std::optional<ids::Holder> other,
             ledger::Kind kind, std::int64_t amount, Direction direction);
 
+// The player's house: the first house carrying the player mark; none when no house does.
+std::optional<ids::HouseIx> player_house(const state::State& state);
+
 // Appends (today, text) to the house's message log, which keeps the latest 200.
 void message(state::State& state, ids::HouseIx house, std::string text);
 

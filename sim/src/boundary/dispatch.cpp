@@ -9,6 +9,7 @@
 
 #include "boundary/agent.hpp"
 #include "boundary/game.hpp"
+#include "house.hpp"
 #include "core/num.hpp"
 #include "ending.hpp"
 #include "events.hpp"
@@ -398,8 +399,7 @@ Result<ids::HouseIx> Game::house_of(const boost::json::value& args) const {
       }
     }
   }
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].is_player) return at(i);
+  if (auto player = house::player_house(sim.state)) return *player;
   return err("no player's house");
 }
 

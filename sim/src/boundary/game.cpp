@@ -31,25 +31,6 @@ namespace {
 // A quantity of units as whole millionths: halves away from zero, NaN as 0, saturating.
 ids::Qty millionths(double units) { return sat_i64(std::round(units * 1'000'000.0)); }
 
-std::optional<ids::HouseIx> first_player(const state::State& state) {
-  const auto& list = state.houses.list;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].is_player) return ids::HouseIx{static_cast<ids::HouseIx::rep>(i)};
-  return std::nullopt;
-}
-
-// The text at the era key's nested object keys, when every step is there and of its type.
-std::optional<std::string> era_text(const era::Era& era, std::string_view key,
-                                    std::initializer_list<std::string_view> path) {
-  const boost::json::value* v = era.find(key);
-  for (std::string_view step : path) {
-    if (!v || !v->is_object()) return std::nullopt;
-    v = v->as_object().if_contains(step);
-  }
-  if (!v || !v->is_string()) return std::nullopt;
-  return std::string(v->as_string());
-}
-
 struct SeatRealmOf {
   map::SeatRealm realm = map::kHomeRealm;
   bool xingqing = false;
@@ -92,7 +73,7 @@ std::optional<std::string> seat_refusal(const world::World& world, ids::Mkt seat
 
 // The resident house of Xingqing takes its opening grain from the Xingqing farm.
 Status open_xingqing(const world::World& world, state::State& state) {
-  auto house = first_player(state);
+  auto house = house::player_house(state);
   if (!house) return err("the Xingqing opening has no resident house");
   auto terms = polities::xingqing::terms(world);
   if (!terms) return err("Xingqing has no valid lease terms");
@@ -117,6 +98,17 @@ Status open_xingqing(const world::World& world, state::State& state) {
 }
 
 }  // namespace
+
+std::optional<std::string> era_text(const era::Era& era, std::string_view key,
+                                    std::initializer_list<std::string_view> path) {
+  const boost::json::value* v = era.find(key);
+  for (std::string_view step : path) {
+    if (!v || !v->is_object()) return std::nullopt;
+    v = v->as_object().if_contains(step);
+  }
+  if (!v || !v->is_string()) return std::nullopt;
+  return std::string(v->as_string());
+}
 
 Status open_qingtang(const world::World& world, state::State& state) {
   const auto& q = *world.qingtang_market;
@@ -223,7 +215,7 @@ Result<Game> Game::open(const era::Era& era, std::uint64_t seed, const SeatChoic
     derived = std::move(o.second);
   }
 
-  auto player = first_player(state);
+  auto player = house::player_house(state);
   if (!player) return err("the opening has no player house");
   if (opening == Opening::Shopkeeper)
     SIM_CHECK(house::open::open_shop(world, state, derived, *player, *at));
@@ -263,7 +255,7 @@ Result<std::string> Game::mission_date(const era::Era& era, std::string_view mis
 
 void Game::forgiving_start(Game& game) {
   state::State& state = game.sim.state;
-  auto player = first_player(state);
+  auto player = house::player_house(state);
   if (!player) return;
   house::House& h = state.houses.list[player->i()];
   using sim::orders::System;

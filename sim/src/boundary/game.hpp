@@ -4,6 +4,7 @@
 // and four flags). Every way a game comes into being is here: a new game at the era's
 // first day or at a later starting date, a scenario's game, and a saved game loaded back.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <span>
@@ -271,6 +272,10 @@ Result<house::open::Opening> opening_named(const boost::json::value& name);
 // their cash and never below nothing, goes to the market's row; their offers' opening
 // stocks are laid into the grid.
 Status open_qingtang(const world::World& world, state::State& state);
+
+// The text at the era key's nested object keys, when every step is there and of its type.
+std::optional<std::string> era_text(const era::Era& era, std::string_view key,
+                                    std::initializer_list<std::string_view> path);
 
 // The realm of a save's seat, decided from what its state holds.
 map::SeatRealm save_realm(const era::Era& era, const state::State& state);

@@ -6,6 +6,7 @@
 #include "boundary/game.hpp"
 #include "counties.hpp"
 #include "era.hpp"
+#include "house.hpp"
 #include "house_rec.hpp"
 #include "polities/resident_roads.hpp"
 #include "polities/xingqing.hpp"
@@ -27,16 +28,9 @@ std::optional<std::size_t> province_row(const era::Era& era, std::string_view na
 std::size_t open_venues(const era::Era& era, const state::State& state) {
   std::size_t n = 0;
   for (std::string_view venue : {"daliFrontier", "uyghurTrade", "khotanTrade"}) {
-    const boost::json::value* v = era.find(venue);
-    for (std::string_view step : {"border", "commercial", "place"}) {
-      if (!v || !v->is_object()) {
-        v = nullptr;
-        break;
-      }
-      v = v->as_object().if_contains(step);
-    }
-    if (!v || !v->is_string()) continue;
-    auto row = province_row(era, std::string_view(v->as_string()));
+    auto place = era_text(era, venue, {"border", "commercial", "place"});
+    if (!place) continue;
+    auto row = province_row(era, *place);
     if (row && border::commercial::is_open(state, ids::Mkt{static_cast<ids::Mkt::rep>(*row)})) ++n;
   }
   return n;
@@ -51,14 +45,12 @@ map::SeatRealm save_realm(const era::Era& era, const state::State& state) {
   const std::size_t extra = markets > counties ? markets - counties : 0;
   const std::size_t base = era.foreign.size() + era.provinces.size();
   if (extra > base) return base + open_venues(era, state) + 1 < extra ? map::kLiao : map::kHomeRealm;
-  for (const auto& h : state.houses.list) {
-    if (!h.is_player) continue;
-    const std::size_t seat = h.seat.i();
-    auto liao = polities::resident::era_market(era, "liao", "yanshan");
-    if (seat < era.provinces.size() && liao && era.provinces[seat].name == *liao) return map::kLiao;
-    return map::kHomeRealm;
-  }
-  return map::kHomeRealm;
+  const auto player = house::player_house(state);
+  if (!player) return map::kHomeRealm;
+  const std::size_t seat = state.houses.list[player->i()].seat.i();
+  auto liao = polities::resident::era_market(era, "liao", "yanshan");
+  return seat < era.provinces.size() && liao && era.provinces[seat].name == *liao ? map::kLiao
+                                                                                  : map::kHomeRealm;
 }
 
 Result<std::pair<Game, std::uint32_t>> Game::load(const era::Era& era,

@@ -7,6 +7,7 @@
 #include "boundary/requests.hpp"
 #include "day.hpp"
 #include "events.hpp"
+#include "house.hpp"
 #include "information.hpp"
 #include "missions.hpp"
 #include "orders.hpp"
@@ -45,12 +46,6 @@ bool ended_not_going_on(const state::State& state) {
 bool is_player(const state::State& state, ids::HouseIx house) {
   const auto* h = state.houses.find(house);
   return h != nullptr && h->is_player;
-}
-
-std::optional<ids::HouseIx> player(const state::State& state) {
-  for (std::size_t i = 0; i < state.houses.size(); ++i)
-    if (state.houses.list[i].is_player) return ids::HouseIx{static_cast<std::uint16_t>(i)};
-  return std::nullopt;
 }
 
 struct Watched {
@@ -126,7 +121,7 @@ Result<RunReport> Game::run(std::uint32_t n, bool days) {
     }
     if (d::ended_not_going_on(state)) return stop(true);
 
-    const auto player_before = d::player(state);
+    const auto player_before = house::player_house(state);
     const std::uint32_t head_before = player_before ? state.houses[*player_before].head : 0;
     std::optional<d::Watched> watched;
     if (stop_on_arrival && player_before) {
@@ -165,7 +160,7 @@ Result<RunReport> Game::run(std::uint32_t n, bool days) {
     // the two night double-hours pass uncounted.
     if (days ? state.hour == 2 : state.hour >= 2) ++progress;
 
-    const auto player_now = d::player(state);
+    const auto player_now = house::player_house(state);
     if (state.houses.size() == 0 && (player_before || d::ended_not_going_on(state)))
       return stop(true);
     if (player_now && state.houses[*player_now].ended) return stop(true);
@@ -186,7 +181,7 @@ Result<RunReport> Game::run(std::uint32_t n, bool days) {
 void Game::write_price_row() {
   const auto& world = sim.world;
   const auto& state = sim.state;
-  const auto p = run_detail::player(state);
+  const auto p = house::player_house(state);
   if (!p) return;
   const auto markets = static_cast<std::size_t>(world.market_count + world.county_count);
   const auto unknown_abroad = [&](std::size_t m) {

@@ -32,14 +32,6 @@ constexpr std::size_t kMostReceipts = 100;
 
 bool is_receipt(const Message& m) { return m.text.starts_with(kPrefix); }
 
-// The first house carrying the player mark; none when no house does.
-std::optional<ids::HouseIx> player_house(const state::State& state) {
-  const auto& list = state.houses.list;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].is_player) return ids::HouseIx{static_cast<std::uint16_t>(i)};
-  return std::nullopt;
-}
-
 // Agents' orders get a receipt only for a bargain struck; the house's automation and its
 // plans act without the player watching, so theirs get none.
 bool gets_receipt(const sim::orders::Order& order, const sim::orders::Done& done) {
@@ -120,7 +112,7 @@ void keep(const world::World& world, state::State& state, ids::HouseIx house,
           const boost::json::object& moved) {
   const auto* done = std::get_if<sim::orders::Done>(&outcome);
   if (!done || !kept::gets_receipt(order, *done)) return;
-  if (kept::player_house(state) != house) return;
+  if (house::player_house(state) != house) return;
   if (moved.empty()) return;
 
   const House& h = state.houses[house];
