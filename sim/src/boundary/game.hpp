@@ -141,6 +141,7 @@ struct Game {
   bool stop_on_arrival = false;
   bool results_stale = false;
   bool appended_sent = false;
+  bool ledger_gap_reported = false;  // not saved: set by the first snapshot that sees a gap
 
   // The game around a built simulation, with every record of the boundary as at open.
   static Game around(Sim sim);
@@ -202,6 +203,10 @@ struct Game {
   // Advances the clock to each entry and applies it. Never fails as a whole: a problem
   // stops the replay and is reported in the answer. Empties the journal and the answers.
   Replay replay_journal(std::span<const journal::Entry> entries);
+
+  // The whole picture the host draws: the JSON object, after refilling `nums`. Changes only
+  // `nums`, the ledger-gap flag and, once, the player's message log. Never fails.
+  boost::json::value snapshot();
 
   // Brings the achievements up to date.
   void check_achievements();
