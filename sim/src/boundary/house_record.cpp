@@ -1,8 +1,8 @@
-#include "boundary/house.hpp"
+#include "boundary/house_record.hpp"
 
 #include <boost/json.hpp>
 
-namespace sim::boundary::house {
+namespace sim::boundary::house_record {
 
 // Not drawn yet: the record carries only the member the snapshot extends.
 boost::json::value house_json(const world::World&, const state::State&, const derived::Derived&,
@@ -12,4 +12,4 @@ boost::json::value house_json(const world::World&, const state::State&, const de
   return o;
 }
 
-}  // namespace sim::boundary::house
+}  // namespace sim::boundary::house_record

@@ -1,5 +1,6 @@
 #pragma once
-// The player's full house record as the host draws it.
+// The player's full house record as the host draws it. (Not `boundary::house`: inside
+// sim::boundary that name would hide the houses' own module, sim::house.)
 #include <cstdint>
 
 #include <boost/json/fwd.hpp>
@@ -14,7 +15,7 @@ namespace sim::derived {
 struct Derived;
 }
 
-namespace sim::boundary::house {
+namespace sim::boundary::house_record {
 
 // The record of the house at that index (below the number of houses), with its books when
 // asked. Never fails.
@@ -22,4 +23,4 @@ boost::json::value house_json(const world::World& world, const state::State& sta
                               const derived::Derived& derived, std::uint16_t house,
                               bool with_books);
 
-}  // namespace sim::boundary::house
+}  // namespace sim::boundary::house_record
