@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "connections.hpp"
+#include "core/num.hpp"
 #include "core/numtext.hpp"
 #include "derived.hpp"
 #include "ending.hpp"
