@@ -50,4 +50,10 @@ Result<Plan> Plan::from_world(const world::World& world) {
 
 Status post_offers(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+Figures figures(const world::World&, const state::State& state) {
+  Figures f;
+  f.minted = state.court.minted_all;
+  return f;
+}
+
 }  // namespace sim::court

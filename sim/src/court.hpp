@@ -1,5 +1,8 @@
 #pragma once
 // The court: its coin plan and its purchases.
+#include <cstdint>
+#include <vector>
+
 #include "core/result.hpp"
 
 namespace sim::world {
@@ -28,5 +31,20 @@ Status collect_tax(const world::World& world, state::State& state, derived::Deri
 Status pay_bill(const world::World& world, state::State& state, derived::Derived& derived);
 // The court's record of the month.
 Status record(const world::World& world, state::State& state, derived::Derived& derived);
+
+// The court's money as the realm is shown it: coin minted in all and this year, the mint's
+// yearly figure, the price level, receipts and pay, and the price levels of its period
+// records, oldest first. Only the mint's running total is kept yet; the rest reads 0 and
+// no period is recorded.
+struct Figures {
+  std::int64_t minted = 0;
+  std::int64_t minted_year = 0;
+  double mint_per_year = 0;
+  double price_level = 0;
+  std::int64_t receipts = 0;
+  std::int64_t pay = 0;
+  std::vector<double> levels;
+};
+Figures figures(const world::World& world, const state::State& state);
 
 }  // namespace sim::court

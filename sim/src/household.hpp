@@ -1,6 +1,13 @@
 #pragma once
 // The great houses' households.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
 #include "core/result.hpp"
+#include "household/home_rec.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -16,5 +23,34 @@ namespace sim::household {
 
 // The households' month.
 Status month(const world::World& world, state::State& state, derived::Derived& derived);
+
+// The exam stage held on that day: 0 prefectural, 1 departmental, 2 palace, 3 none. The
+// examinations are not held yet: 3.
+std::uint8_t exam_stage(const world::World& world, std::int32_t day);
+
+// Whether the house's sons get the realm's schooling. The schooling of the foreign
+// polities is not kept yet, so every house's sons get the realm's.
+bool corvan_education(const world::World& world, const state::State& state, ids::HouseIx house);
+
+// Whether the catch-a-son-in-law window is open on that day. It is not kept yet: never.
+bool catch_window_open(const world::World& world, std::int32_t day);
+
+// Why the kin cannot marry, or none. No reason is kept yet: none.
+std::optional<std::string> unmarriageable(const world::World& world, const state::State& state,
+                                          ids::HouseIx house, std::uint32_t kin);
+
+// A marriage proposed by one household's kin to another household's member.
+struct Proposal {
+  Home from;  // the proposing household
+  Home to;    // the household proposed to
+  std::uint32_t id = 0;
+  std::uint32_t kin = 0;     // the proposer's kin
+  std::uint32_t spouse = 0;  // the member of `to` proposed to
+  std::int32_t day = 0;
+  bool operator==(const Proposal&) const = default;
+};
+
+// The open marriage proposals, in the order made. None is kept yet: empty.
+std::span<const Proposal> proposals(const state::State& state);
 
 }  // namespace sim::household

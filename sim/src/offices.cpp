@@ -44,4 +44,6 @@ Status close_yearly(const world::World&, state::State&, derived::Derived&) { ret
 Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status markets_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+std::int64_t voucher_money(const state::State&) { return 0; }
+
 }  // namespace sim::offices

@@ -40,4 +40,7 @@ Status close_monthly(const world::World& world, state::State& state, derived::De
 // The offices' day at the markets.
 Status markets_daily(const world::World& world, state::State& state, derived::Derived& derived);
 
+// The offices' voucher money, set against the court store's coin. Not kept yet: 0.
+std::int64_t voucher_money(const state::State& state);
+
 }  // namespace sim::offices

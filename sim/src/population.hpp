@@ -1,5 +1,7 @@
 #pragma once
 // Population movement.
+#include <vector>
+
 #include "core/result.hpp"
 
 namespace sim::world {
@@ -21,5 +23,22 @@ void open(const world::World& world, state::State& state);
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);
 // The population's daily close.
 Status close_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+// The people of the markets as the player is shown them, ten lists in this order.
+struct PeopleView {
+  std::vector<double> now;
+  std::vector<double> growth;
+  std::vector<double> hunger;
+  std::vector<double> births;
+  std::vector<double> deaths;
+  std::vector<double> moved_in;
+  std::vector<double> moved_out;
+  std::vector<double> refugees_in;
+  std::vector<double> months;
+  std::vector<double> flows;
+};
+
+// The people view. The movement of people is not kept yet: every list empty.
+PeopleView people_view(const world::World& world, const state::State& state);
 
 }  // namespace sim::population

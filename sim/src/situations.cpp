@@ -25,4 +25,8 @@ std::optional<ids::HouseIx> awaiting(const world::World&, const state::State&) {
   return std::nullopt;
 }
 
+bool waiting(const world::World& world, const state::State& state, ids::HouseIx house) {
+  return awaiting(world, state) == house;
+}
+
 }  // namespace sim::situations

@@ -53,4 +53,7 @@ bool captive(const state::State& state, ids::HouseIx house, std::uint32_t member
 // The house a situation waits on for a decision; none while no situation is played.
 std::optional<ids::HouseIx> awaiting(const world::World& world, const state::State& state);
 
+// Whether a situation decision waits for that house.
+bool waiting(const world::World& world, const state::State& state, ids::HouseIx house);
+
 }  // namespace sim::situations

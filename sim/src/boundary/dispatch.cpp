@@ -9,7 +9,7 @@
 
 #include "boundary/agent.hpp"
 #include "boundary/game.hpp"
-#include "../house.hpp"  // the merchant houses, not the house record view beside this file
+#include "house.hpp"
 #include "core/num.hpp"
 #include "ending.hpp"
 #include "events.hpp"
@@ -399,7 +399,7 @@ Result<ids::HouseIx> Game::house_of(const boost::json::value& args) const {
       }
     }
   }
-  if (auto player = house::player_house(sim.state)) return *player;
+  if (auto player = sim::house::player_house(sim.state)) return *player;
   return err("no player's house");
 }
 

@@ -149,7 +149,7 @@ struct Game {
   // A new game: at the era's first day, or at a starting date from the kept worlds, and
   // for a mission when one is named. The first failure is the answer; nothing is kept.
   static Result<Game> open(const era::Era& era, std::uint64_t seed, const SeatChoice& seat,
-                           situations::Mode mode, house::open::Opening opening,
+                           situations::Mode mode, sim::house::open::Opening opening,
                            const std::optional<std::string>& mission,
                            const std::optional<std::string>& date,
                            missions::later::Worlds& worlds,
@@ -158,7 +158,7 @@ struct Game {
   // A new game at the era's first day with no mission.
   static Result<Game> new_with_opening(const era::Era& era, std::uint64_t seed,
                                        const SeatChoice& seat, situations::Mode mode,
-                                       house::open::Opening opening);
+                                       sim::house::open::Opening opening);
 
   // The game of a scenario: its seat and opening come from the era's missions.
   static Result<Game> open_mission(const era::Era& era, std::uint64_t seed, situations::Mode mode,
@@ -271,7 +271,7 @@ struct Game {
 
 // The history mode and the opening by their names, as the host gives them.
 Result<situations::Mode> mode_named(const boost::json::value& name);
-Result<house::open::Opening> opening_named(const boost::json::value& name);
+Result<sim::house::open::Opening> opening_named(const boost::json::value& name);
 
 // A historical game's opening of the Qingtang dealers: the coin their row holds, at most
 // their cash and never below nothing, goes to the market's row; their offers' opening

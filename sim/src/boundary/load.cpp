@@ -6,7 +6,7 @@
 #include "boundary/game.hpp"
 #include "counties.hpp"
 #include "era.hpp"
-#include "../house.hpp"  // the merchant houses, not the house record view beside this file
+#include "house.hpp"
 #include "house_rec.hpp"
 #include "polities/resident_roads.hpp"
 #include "polities/xingqing.hpp"

@@ -7,7 +7,7 @@
 #include "boundary/requests.hpp"
 #include "day.hpp"
 #include "events.hpp"
-#include "../house.hpp"  // the merchant houses, not the house record view beside this file
+#include "house.hpp"
 #include "information.hpp"
 #include "missions.hpp"
 #include "orders.hpp"

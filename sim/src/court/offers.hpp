@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ids.hpp"
@@ -29,6 +30,21 @@ struct Offer {
   std::uint8_t kind = 0;    // chooses the plan's lead figure
   std::uint8_t escort = 0;
   bool unheld = false;      // no connection holds it
+  std::int64_t advance = 0;  // wen per unit paid ahead to the house that takes it
+  std::int32_t closes = 0;   // the last day it may be taken
+};
+
+// An offer a house has taken, with the taker's tag and name.
+struct TakenOffer {
+  std::string tag;
+  std::string name;
+  Offer offer;
+};
+
+// Where an escort sets out from and what it pledges, whole wen.
+struct EscortPlan {
+  ids::Mkt from;
+  double pledge = 0;
 };
 
 // An offer granted to a house until a day.
@@ -54,5 +70,9 @@ std::vector<Offer> open_offers(const state::State& state);
 std::vector<Grant> grants(const state::State& state);
 // Appends an offer to the court's list.
 void post_offer(state::State& state, const Offer& offer);
+// The offers taken, in the order taken.
+std::vector<TakenOffer> taken_offers(const state::State& state);
+// The court's escort settings; the court sends no escorts yet: none.
+std::optional<EscortPlan> escort_plan(const world::World& world);
 
 }  // namespace sim::court

@@ -24,4 +24,8 @@ double limit_at(const world::World&, const state::State&, derived::Derived&, ids
 
 double town_room(const world::World&, const state::State&, ids::HouseIx, ids::Mkt) { return 0; }
 
+double rate_now(const world::World&, const state::State&, derived::Derived&, ids::HouseIx) {
+  return 0;
+}
+
 }  // namespace sim::debts::vault

@@ -29,4 +29,8 @@ double limit_at(const world::World& world, const state::State& state, derived::D
 double town_room(const world::World& world, const state::State& state, ids::HouseIx house,
                  ids::Mkt market);
 
+// The monthly rate the vault offers the house now. It lends nothing yet: 0.
+double rate_now(const world::World& world, const state::State& state, derived::Derived& derived,
+                ids::HouseIx house);
+
 }  // namespace sim::debts::vault

@@ -9,4 +9,9 @@ Result<std::int32_t> auto_choose(const world::World&, const state::State&, deriv
   return err("auto_choose: not available yet");
 }
 
+Result<ChoiceNotes> choice_notes(const world::World&, const state::State&, derived::Derived&,
+                                 ids::HouseIx, const PendingRef&) {
+  return err("the event's choices are not kept yet");
+}
+
 }  // namespace sim::events::engine

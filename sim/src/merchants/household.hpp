@@ -6,6 +6,9 @@
 
 #include "ids.hpp"
 
+namespace sim::world {
+struct World;
+}
 namespace sim::state {
 struct State;
 }
@@ -20,5 +23,12 @@ struct Mark {
 
 // The mark of the agent's household, or none. The households are not kept yet: none.
 std::optional<Mark> mark(const state::State& state, ids::Id agent);
+
+// The household's display name. The households are not kept yet: empty.
+std::string name(const world::World& world, const state::State& state, ids::Id agent);
+
+// The name of the household's kin member, while the household is live. The households
+// are not kept yet: none.
+std::optional<std::string> kin_name(const state::State& state, ids::Id agent, std::uint32_t kin);
 
 }  // namespace sim::merchants::household

@@ -36,4 +36,21 @@ struct Road {
 };
 std::optional<Road> road(const world::World& world, ids::Mkt from, ids::Mkt to);
 
+// The holder row of the local purse of the house's seat district, when that district is
+// ruled now. No district is kept yet: none.
+std::optional<ids::Holder> local_towns(const world::World& world, const state::State& state,
+                                       ids::HouseIx house);
+
+// The dowry of a marriage into a household of the southern capital, wen. Not kept yet: 0.
+double marriage_dowry(const world::World& world);
+
+// The foreign polity and resident place that list the market, the first in key order
+// among the open places. No resident place is kept yet: none.
+struct Listing {
+  std::string polity;
+  std::string place;
+  bool operator==(const Listing&) const = default;
+};
+std::optional<Listing> listing(const world::World& world, ids::Mkt market);
+
 }  // namespace sim::polities::resident

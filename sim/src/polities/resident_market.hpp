@@ -1,6 +1,7 @@
 #pragma once
 // The market a foreign polity keeps for houses resident in its district. Not kept yet: no
 // house has one.
+#include <cstdint>
 #include <optional>
 
 #include "ids.hpp"
@@ -20,6 +21,10 @@ namespace sim::polities::resident_market {
 
 struct ResidentMarket {
   ids::Mkt market;
+  // The day of the quote the house knows, and whether a kept price record of that day
+  // still holds it (else the quote is the live market's).
+  std::int32_t day = 0;
+  bool recorded = false;
   bool operator==(const ResidentMarket&) const = default;
 
   // The house's resident market at `market`, or none.
