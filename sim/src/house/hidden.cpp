@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "connections.hpp"
+#include "core/num.hpp"
 #include "core/numtext.hpp"
 #include "derived.hpp"
 #include "ending.hpp"
@@ -89,7 +90,7 @@ bool on_province(const world::World& world, ids::Mkt m) { return m.i() < world.p
 
 std::int32_t talk_until(const state::State& state, double days_left) {
   const double days = std::isnan(days_left) ? 0.0 : std::ceil(std::max(days_left, 0.0) - kSlack);
-  return sat_i32(static_cast<double>(state.day) + days + 1.0);
+  return sim::sat_i32(static_cast<double>(state.day) + days + 1.0);
 }
 
 // The gate acts on what comes in from outside the realm, or from a town a power holds,
