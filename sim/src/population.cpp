@@ -1,9 +1,13 @@
 #include "population.hpp"
+
+#include <limits>
 #include "population/world_rec.hpp"
 
 namespace sim::population {
 
 void open(const world::World& /*world*/, state::State& /*state*/) {}
+
+Year pop_year(const state::State&, ids::Mkt) { return Year{std::numeric_limits<double>::quiet_NaN()}; }
 
 }  // namespace sim::population
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/result.hpp"
+#include "ids.hpp"
 
 namespace sim::world {
 struct World;
@@ -18,6 +19,14 @@ namespace sim::population {
 
 // Opens the people of a new game: stocks, flows and refugee books per market.
 void open(const world::World& world, state::State& state);
+
+// A market's people over the year, the people now first.
+struct Year {
+  double now = 0;
+};
+// The people are not counted by market yet: the figure is NaN, which no view shows as
+// a number.
+Year pop_year(const state::State& state, ids::Mkt market);
 
 // The population's monthly close.
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);

@@ -209,7 +209,7 @@ Result<Game> Game::open(const era::Era& era, std::uint64_t seed, const SeatChoic
     if (mode == situations::Mode::FreePlay)
       return err("a game at a later date is played with history, not in free play");
     if (!home) return err("a game at a later date opens at a seat of the realm");
-    missions::later::Version v{missions::later::version(era, world), seed, start, mode};
+    missions::later::Key v{missions::later::version(era, world.settings), seed, start, mode};
     SIM_TRY(auto o, missions::later::open(world, v, worlds, *at, plan));
     state = std::move(o.first);
     derived = std::move(o.second);
@@ -279,21 +279,21 @@ Result<std::variant<LaterWorld, FirstDay>> Game::later_world(
   if (day == 0) return FirstDay{};
   if (mode == situations::Mode::FreePlay)
     return err("a game at a later date is played with history, not in free play");
-  std::string version = missions::later::version(era, world);
+  std::string version = missions::later::version(era, world.settings);
   return LaterWorld{std::move(world), std::move(version), seed, day, mode};
 }
 
-Result<std::pair<Sim, std::string>> Game::begin_world(const era::Era& era, std::uint64_t seed,
-                                                      situations::Mode mode,
-                                                      std::string_view date,
-                                                      std::optional<settings::Settings> settings) {
+Result<missions::later::Making> Game::begin_world(const era::Era& era, std::uint64_t seed,
+                                                  situations::Mode mode, std::string_view date,
+                                                  std::optional<settings::Settings> settings) {
   SIM_TRY(auto later, later_world(era, seed, mode, date, std::move(settings)));
   if (std::holds_alternative<FirstDay>(later))
     return err("{} is the era's first day: it has no world to run", date);
   LaterWorld& lw = std::get<LaterWorld>(later);
   SIM_TRY(Opened o, without_house(lw.world, seed, mode));
-  return std::pair{Sim{std::move(lw.world), std::move(o.state), std::move(o.derived)},
-                   std::move(lw.version)};
+  missions::later::Key key{std::move(lw.version), lw.seed, lw.day, lw.mode};
+  return missions::later::Making{
+      Sim{std::move(lw.world), std::move(o.state), std::move(o.derived)}, std::move(key)};
 }
 
 Result<Opened> Game::without_house(const world::World& world, std::uint64_t seed,
@@ -310,7 +310,7 @@ Result<std::optional<boost::json::value>> Game::seats_at(const era::Era& era, st
   SIM_TRY(auto later, later_world(era, seed, mode, date, std::nullopt));
   if (std::holds_alternative<FirstDay>(later)) return std::optional<boost::json::value>{};
   const LaterWorld& lw = std::get<LaterWorld>(later);
-  missions::later::Version v{lw.version, lw.seed, lw.day, lw.mode};
+  missions::later::Key v{lw.version, lw.seed, lw.day, lw.mode};
   return missions::later::seats_on(lw.world, v, worlds);
 }
 

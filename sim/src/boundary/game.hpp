@@ -220,12 +220,11 @@ struct Game {
       const era::Era& era, std::uint64_t seed, situations::Mode mode, std::string_view date,
       std::optional<settings::Settings> settings);
 
-  // The simulation of a later starting date with no player's house, to be run forward and
-  // kept, and its version text.
-  static Result<std::pair<Sim, std::string>> begin_world(const era::Era& era, std::uint64_t seed,
-                                                         situations::Mode mode,
-                                                         std::string_view date,
-                                                         std::optional<settings::Settings> settings);
+  // The world of a later starting date with no player's house, at the era's first day, to
+  // be run forward to that date and kept.
+  static Result<missions::later::Making> begin_world(const era::Era& era, std::uint64_t seed,
+                                                     situations::Mode mode, std::string_view date,
+                                                     std::optional<settings::Settings> settings);
 
   // A game with no seat, no mission and no player's house, after the first rounds.
   static Result<Opened> without_house(const world::World& world, std::uint64_t seed,

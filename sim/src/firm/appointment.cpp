@@ -9,4 +9,6 @@ Status open_appointment(const world::World&, state::State&, derived::Derived&, i
   return err("the agent opening is not available yet");
 }
 
+bool opening_patron(const world::World&, const state::State&, ids::Mkt) { return false; }
+
 }  // namespace sim::firm::capital

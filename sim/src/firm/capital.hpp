@@ -33,4 +33,8 @@ class Room {
 Status open_appointment(const world::World& world, state::State& state, derived::Derived& derived,
                         ids::HouseIx house, ids::Mkt seat);
 
+// Whether the market has an opening patron for the "agent" opening. No patron is kept
+// yet, so none has.
+bool opening_patron(const world::World& world, const state::State& state, ids::Mkt market);
+
 }  // namespace sim::firm::capital

@@ -108,7 +108,7 @@ TEST(OpenGame, ScenariosAndLaterDatesAreRefusedClearly) {
   EXPECT_EQ(*date, "1101-03");
   EXPECT_EQ(Game::mission_date(with, "broken").error().message, "the era has no scenario broken");
 
-  // No starting date is kept but the first day, so every later world is refused.
+  // Neither the last day nor 1101-03 is one of the sample era's starting dates.
   auto later = Game::later_world(with, 7, Mode::Historical, "end", std::nullopt);
   ASSERT_FALSE(later);
   EXPECT_EQ(later.error().message, "end is not one of the era's starting dates");
