@@ -9,7 +9,7 @@
 
 #include "boundary/agent.hpp"
 #include "boundary/game.hpp"
-#include "house.hpp"
+#include "../house.hpp"  // the merchant houses, not the house record view beside this file
 #include "core/num.hpp"
 #include "ending.hpp"
 #include "events.hpp"

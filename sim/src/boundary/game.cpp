@@ -11,7 +11,7 @@
 #include "firm/capital.hpp"
 #include "first_rounds.hpp"
 #include "history.hpp"
-#include "house.hpp"
+#include "../house.hpp"  // the merchant houses, not the house record view beside this file
 #include "house_rec.hpp"
 #include "json/read.hpp"
 #include "ledger.hpp"

@@ -184,8 +184,8 @@ Result<std::size_t> read_choice(In& in, std::span<const std::string_view> names)
 
 // ---- TextIn ------------------------------------------------------------------------
 
-TextIn::TextIn(std::string_view text)
-    : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+TextIn::TextIn(std::string_view text, int max_depth)
+    : begin_(text.data()), max_depth_(max_depth), p_(text.data()), end_(text.data() + text.size()) {}
 
 bool TextIn::ws() {
   while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\t' || *p_ == '\r')) ++p_;
@@ -415,7 +415,7 @@ Result<std::string_view> TextIn::string() {
 }
 
 Status TextIn::enter() {
-  if (static_cast<int>(first_.size()) + 1 >= kMaxDepth) return error("recursion limit exceeded");
+  if (static_cast<int>(first_.size()) + 1 >= max_depth_) return error("recursion limit exceeded");
   first_.push_back(1);
   return {};
 }
@@ -912,8 +912,8 @@ Status read_record(In& in, std::string_view name, const std::vector<FieldInfo>& 
 
 }  // namespace detail
 
-Result<boost::json::value> parse(std::string_view text) {
-  TextIn in(text);
+Result<boost::json::value> parse(std::string_view text, int max_depth) {
+  TextIn in(text, max_depth);
   SIM_TRY(boost::json::value v, in.raw());
   SIM_CHECK(in.finish());
   return v;

@@ -97,7 +97,8 @@ class In {
 // A reader over JSON text (UTF-8).
 class TextIn final : public In {
  public:
-  explicit TextIn(std::string_view text);
+  // `max_depth`: the nesting level that is refused, as kMaxDepth is.
+  explicit TextIn(std::string_view text, int max_depth = kMaxDepth);
   Result<Kind> peek() override;
   Status null() override;
   Result<bool> boolean() override;
@@ -122,6 +123,7 @@ class TextIn final : public In {
   Status enter();
   bool ws();
   const char* begin_;
+  int max_depth_;
   const char* p_;
   const char* end_;
   std::vector<std::uint8_t> first_;  // per open array or object: nothing read yet
@@ -370,7 +372,8 @@ Result<T> from_value(const boost::json::value& v) {
   return out;
 }
 
-// Parses JSON text into a value, keeping object members in text order.
-Result<boost::json::value> parse(std::string_view text);
+// Parses JSON text into a value, keeping object members in text order; arrays and objects
+// at nesting level `max_depth` are refused.
+Result<boost::json::value> parse(std::string_view text, int max_depth = kMaxDepth);
 
 }  // namespace sim::json

@@ -11,6 +11,7 @@
 #include "core/result.hpp"
 #include "derived.hpp"
 #include "ids.hpp"
+#include "sim.hpp"
 #include "situations_rec.hpp"
 #include "state.hpp"
 
@@ -32,6 +33,15 @@ struct Version {
   std::uint64_t seed = 0;
   std::int32_t day = 0;
   situations::Mode mode = situations::Mode::Historical;
+};
+
+// A world being run forward from the era's first day to a later starting date, to be kept
+// under its key once it gets there. Its current day is its state's clock day; its parallel
+// steps use the worker-thread count of its derived caches, as an open game's do.
+struct Making {
+  Sim sim;
+  Version key;
+  std::int32_t target = 0;
 };
 
 // The mission's opening day.
