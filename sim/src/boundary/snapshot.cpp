@@ -193,6 +193,7 @@ boost::json::value Game::snapshot() {
   const bool schooled = !player || household::corvan_education(world, state, *player);
 
   object o;
+  o.reserve(32);
   o["day"] = today;
   o["shichen"] = state.hour;
   o["datedDay"] = state.ending.free_play != 0 && state.ending.going_on == 0 ? 0 : today;

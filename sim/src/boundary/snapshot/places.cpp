@@ -37,6 +37,7 @@ boost::json::object road_json(const world::World& world, std::size_t e) {
   const auto& counties = world.counties;
   const bool county_road = e >= counties.roads_from && e < counties.roads_to;
   boost::json::object o;
+  o.reserve(20);  // every member at once: thousands of roads go out in each snapshot
   o["edge"] = e;
   o["a"] = r.a.v;
   o["b"] = r.b.v;
