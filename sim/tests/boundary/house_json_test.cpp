@@ -11,6 +11,7 @@
 #include <boost/json.hpp>
 
 #include "../sample_world.hpp"
+#include "played_game.hpp"
 #include "boundary/house_record.hpp"
 #include "derived.hpp"
 #include "ending_rec.hpp"
@@ -32,10 +33,11 @@ std::vector<std::string> keys(const bj::value& v) {
   return out;
 }
 
-struct Fixture : ::testing::Test {
-  const sim::world::World& world = sim::testing::sample_world();
-  sim::state::State state = sim::testing::opened_sample().state;
-  const sim::derived::Derived& derived = sim::testing::opened_sample().derived;
+struct HouseRecord : ::testing::Test {
+  sim::boundary::Game game = sim::boundary::played::stocked_game();
+  const sim::world::World& world = game.sim.world;
+  sim::state::State& state = game.sim.state;
+  const sim::derived::Derived& derived = game.sim.derived;
   sim::house::House& player() { return state.houses.list.at(0); }
   bj::value record(bool books = false) {
     return sim::boundary::house_record::house_json(world, state, derived, 0, books);
@@ -44,7 +46,7 @@ struct Fixture : ::testing::Test {
 
 // Without books the view's last member moves into the place of "books"; with them the
 // view's order stands. The members added follow in their fixed order.
-TEST_F(Fixture, BooksSwapAndAddedKeyOrder) {
+TEST_F(HouseRecord, BooksSwapAndAddedKeyOrder) {
   const std::vector<std::string> view_keys =
       keys(sim::house::view::house_ts(world, state, player()));
   const auto books_at = std::find(view_keys.begin(), view_keys.end(), "books") - view_keys.begin();
@@ -69,7 +71,7 @@ TEST_F(Fixture, BooksSwapAndAddedKeyOrder) {
   EXPECT_EQ(without, want_without);
 }
 
-TEST_F(Fixture, ConvoysAndWorkshopsExtendedOneForOne) {
+TEST_F(HouseRecord, ConvoysAndWorkshopsExtendedOneForOne) {
   auto& h = player();
   ASSERT_GE(h.convoys.size(), 1u);
   h.convoys.push_back(h.convoys.front());
@@ -97,7 +99,7 @@ TEST_F(Fixture, ConvoysAndWorkshopsExtendedOneForOne) {
     EXPECT_EQ(standing.if_contains(key), nullptr) << key;
 }
 
-TEST_F(Fixture, HandlingModesAndWarehouseSettings) {
+TEST_F(HouseRecord, HandlingModesAndWarehouseSettings) {
   auto& h = player();
   h.warehouses.clear();
   h.warehouses[Mkt{5}] = std::vector<sim::ids::Qty>(world.goods.size(), 0);
@@ -119,7 +121,7 @@ TEST_F(Fixture, HandlingModesAndWarehouseSettings) {
   EXPECT_EQ(v.as_object().if_contains("warehouseHandlingLots"), nullptr);
 }
 
-TEST_F(Fixture, EmptyFormsOfTheAddedMembers) {
+TEST_F(HouseRecord, EmptyFormsOfTheAddedMembers) {
   const bj::value v = record();
   for (const char* key : {"draft", "duty", "dutyConvoy", "hiredUntil", "bankruptSince", "agency"})
     EXPECT_EQ(v.at(key), nullptr) << key;
@@ -135,7 +137,7 @@ TEST_F(Fixture, EmptyFormsOfTheAddedMembers) {
     EXPECT_EQ(keys(p), (std::vector<std::string>{"kind", "cash", "area"}));
 }
 
-TEST_F(Fixture, VouchersListEveryKindOfTheEra) {
+TEST_F(HouseRecord, VouchersListEveryKindOfTheEra) {
   sim::world::World w = world;
   w.era["vouchers"] = bj::parse(R"({"kinds":[{"id":"salt"},{"id":"tea"}]})");
   const bj::value v = sim::boundary::house_record::house_json(w, state, derived, 0, false);
@@ -148,7 +150,7 @@ TEST_F(Fixture, VouchersListEveryKindOfTheEra) {
   }
 }
 
-TEST_F(Fixture, BankruptSinceFromTheEarlyScore) {
+TEST_F(HouseRecord, BankruptSinceFromTheEarlyScore) {
   sim::ending::HouseScore score;
   score.ended = 77;
   score.reason = "bankrupt";

@@ -11,6 +11,7 @@
 #include <boost/json.hpp>
 
 #include "../sample_world.hpp"
+#include "played_game.hpp"
 #include "house/books.hpp"
 #include "house/kin_rec.hpp"
 #include "house/view.hpp"
@@ -35,15 +36,16 @@ std::vector<std::string> keys(const bj::value& v) {
   return out;
 }
 
-struct Fixture : ::testing::Test {
-  const sim::world::World& world = sim::testing::sample_world();
-  sim::state::State state = sim::testing::opened_sample().state;
+struct HouseView : ::testing::Test {
+  sim::boundary::Game game = sim::boundary::played::stocked_game();
+  const sim::world::World& world = game.sim.world;
+  sim::state::State& state = game.sim.state;
   sim::house::House& player() { return state.houses.list.at(0); }
   bj::value house() { return view::house_ts(world, state, player()); }
 };
 
 // Each object the view writes, with its keys in the order the interface reads them.
-TEST_F(Fixture, KeyOrders) {
+TEST_F(HouseView, KeyOrders) {
   auto& h = player();
   ASSERT_FALSE(h.convoys.empty());
   ASSERT_FALSE(h.kin.empty());
@@ -140,7 +142,7 @@ TEST(HouseBooks, KeyedColumnsDropOnlyZeros) {
   EXPECT_EQ(bj::serialize(view::line_ts(5, -2, 1)), R"({"sales":5,"cost":-2,"expenses":1})");
 }
 
-TEST_F(Fixture, BooksKeyRoutesAndConvoysByText) {
+TEST_F(HouseView, BooksKeyRoutesAndConvoysByText) {
   auto& h = player();
   h.ledger.clear();
   h.books = {};
@@ -166,7 +168,7 @@ TEST_F(Fixture, BooksKeyRoutesAndConvoysByText) {
   EXPECT_EQ(bj::serialize(books.at("towns").at("12")), R"({"sales":10,"purchases":20})");
 }
 
-TEST_F(Fixture, HouseValues) {
+TEST_F(HouseView, HouseValues) {
   auto& h = player();
   const std::string tag = h.id;
   h.standing = kNaN;
@@ -204,7 +206,7 @@ TEST_F(Fixture, HouseValues) {
 
 // Heads by kin id name the house whose index the id holds, "?" past the last house; other
 // ids name a man of this house.
-TEST_F(Fixture, HeadIds) {
+TEST_F(HouseView, HeadIds) {
   auto& h = player();
   const std::string tag = h.id;
   struct Case {
@@ -243,7 +245,7 @@ TEST(KinTraits, FixedOrderAndGamblerOverBold) {
   EXPECT_TRUE(view::trait_names(sim::people::character::Character{}).empty());
 }
 
-TEST_F(Fixture, KinValues) {
+TEST_F(HouseView, KinValues) {
   auto& h = player();
   sim::house::kin::Kin k = h.kin.front();
   k.surname = "Wang";
@@ -263,7 +265,7 @@ TEST_F(Fixture, KinValues) {
   EXPECT_EQ(v.at("charge"), nullptr);  // an adult has no one rearing him
 }
 
-TEST_F(Fixture, ConvoyValues) {
+TEST_F(HouseView, ConvoyValues) {
   auto& h = player();
   sim::house::Convoy c = h.convoys.front();
   c.cargo.assign(world.goods.size(), 0);

@@ -10,6 +10,7 @@
 #include <boost/json.hpp>
 
 #include "../sample_world.hpp"
+#include "played_game.hpp"
 #include "boundary/quests.hpp"
 #include "events/contract_rec.hpp"
 #include "house_rec.hpp"
@@ -37,9 +38,10 @@ std::vector<std::string> ids_of(const bj::value& rows) {
   return out;
 }
 
-struct Fixture : ::testing::Test {
-  const sim::world::World& world = sim::testing::sample_world();
-  sim::state::State state = sim::testing::opened_sample().state;
+struct QuestsView : ::testing::Test {
+  sim::boundary::Game game = sim::boundary::played::stocked_game();
+  const sim::world::World& world = game.sim.world;
+  sim::state::State& state = game.sim.state;
   sim::house::House& player() { return state.houses.list.at(0); }
   bj::value view() { return q::view(world, state, 0); }
 };
@@ -76,14 +78,14 @@ TEST(QuestRows, SortedStablyNullDaysFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"bNull", "eNull", "fText", "h-2", "c3", "g3", "a9", "d9"}));
 }
 
-TEST_F(Fixture, KeyOrderOfTheView) {
+TEST_F(QuestsView, KeyOrderOfTheView) {
   EXPECT_EQ(keys(view()), (std::vector<std::string>{"aims", "closedAims", "canLayDownAim", "plan",
                                                     "promises", "open", "granted", "past"}));
 }
 
 // Open contracts and unpaid vault loans sorted together by due day; at one day the contract,
 // built first, stays first. Repaid loans and closed contracts are not promises.
-TEST_F(Fixture, PromisesByDueDay) {
+TEST_F(QuestsView, PromisesByDueDay) {
   auto& h = player();
   const std::string tag = h.id;
   using sim::house::LoanStatus;
@@ -124,7 +126,7 @@ TEST_F(Fixture, PromisesByDueDay) {
 }
 
 // A giver's name stands for him; unknown to the persons, his key does.
-TEST_F(Fixture, ContractWithAGiver) {
+TEST_F(QuestsView, ContractWithAGiver) {
   sim::events::Contract c;
   c.id = 5;
   c.house = sim::ids::HouseIx{0};
@@ -137,7 +139,7 @@ TEST_F(Fixture, ContractWithAGiver) {
 }
 
 // The closed requests, newest first, unsorted by day.
-TEST_F(Fixture, PastNewestFirst) {
+TEST_F(QuestsView, PastNewestFirst) {
   const std::string tag = player().id;
   sim::requests::Past first;
   first.house = sim::ids::HouseIx{0};
@@ -168,7 +170,7 @@ TEST_F(Fixture, PastNewestFirst) {
 }
 
 // Aims are offered to the player's house only while the game and the house go on.
-TEST_F(Fixture, AimsOnlyForThePlayerWhileTheGameRuns) {
+TEST_F(QuestsView, AimsOnlyForThePlayerWhileTheGameRuns) {
   sim::world::World w = world;
   w.missions = {{"merchantPrince", "shopkeeper", ""}, {"heirOfTheLine", "shopkeeper", ""}};
   const auto aims = [&](std::uint16_t house) { return q::view(w, state, house).at("aims"); };
