@@ -4,7 +4,7 @@
 
 namespace sim::automation::round {
 
-void hand_over(state::State& state, ids::HouseIx house, std::uint32_t convoy) {
+void hand_over(sim::state::State& state, ids::HouseIx house, std::uint32_t convoy) {
   TradeRound& r = state.houses[house].round;
   r.outward.erase(convoy);
   r.collecting.erase(convoy);
@@ -12,6 +12,6 @@ void hand_over(state::State& state, ids::HouseIx house, std::uint32_t convoy) {
     r.sourcing.erase(it);
 }
 
-void keep_sourcing(const world::World&, state::State&, ids::HouseIx, std::uint32_t) {}
+void keep_sourcing(const world::World&, sim::state::State&, ids::HouseIx, std::uint32_t) {}
 
 }  // namespace sim::automation::round

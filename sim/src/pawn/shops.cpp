@@ -1,0 +1,7 @@
+#include "pawn/shops.hpp"
+
+namespace sim::pawn {
+
+std::vector<Pawnshop> pawnshops(const state::State&) { return {}; }
+
+}  // namespace sim::pawn
