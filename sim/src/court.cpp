@@ -50,4 +50,6 @@ Result<Plan> Plan::from_world(const world::World& world) {
 
 Status post_offers(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+double price_level(const state::State&) { return 0; }
+
 }  // namespace sim::court

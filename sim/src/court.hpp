@@ -29,4 +29,8 @@ Status pay_bill(const world::World& world, state::State& state, derived::Derived
 // The court's record of the month.
 Status record(const world::World& world, state::State& state, derived::Derived& derived);
 
+// The price level of the capital the court last recorded; 1 is the base level. The court
+// records none yet: 0.
+double price_level(const state::State& state);
+
 }  // namespace sim::court

@@ -25,4 +25,8 @@ std::optional<ids::HouseIx> awaiting(const world::World&, const state::State&) {
   return std::nullopt;
 }
 
+std::optional<std::size_t> reckoning(const world::World&, const state::State&) {
+  return std::nullopt;
+}
+
 }  // namespace sim::situations

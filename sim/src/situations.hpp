@@ -53,4 +53,8 @@ bool captive(const state::State& state, ids::HouseIx house, std::uint32_t member
 // The house a situation waits on for a decision; none while no situation is played.
 std::optional<ids::HouseIx> awaiting(const world::World& world, const state::State& state);
 
+// The crisis situation that holds the reckoning of the game's end (its index); none while
+// no situation is played.
+std::optional<std::size_t> reckoning(const world::World& world, const state::State& state);
+
 }  // namespace sim::situations

@@ -11,7 +11,8 @@
 #include "firm/capital.hpp"
 #include "first_rounds.hpp"
 #include "history.hpp"
-#include "house.hpp"
+// Angle brackets: beside this file, "house.hpp" is the boundary's own house view.
+#include <house.hpp>
 #include "house_rec.hpp"
 #include "json/read.hpp"
 #include "ledger.hpp"
@@ -73,7 +74,7 @@ std::optional<std::string> seat_refusal(const world::World& world, ids::Mkt seat
 
 // The resident house of Xingqing takes its opening grain from the Xingqing farm.
 Status open_xingqing(const world::World& world, state::State& state) {
-  auto house = house::player_house(state);
+  auto house = sim::house::player_house(state);
   if (!house) return err("the Xingqing opening has no resident house");
   auto terms = polities::xingqing::terms(world);
   if (!terms) return err("Xingqing has no valid lease terms");
@@ -86,7 +87,7 @@ Status open_xingqing(const world::World& world, state::State& state) {
   const std::size_t g = place->grain.i();
   if (g >= farm->size() || (*farm)[g] < grain)
     return err("Xingqing's opening farm stock cannot supply the resident house");
-  house::House& h = state.houses.list[house->i()];
+  sim::house::House& h = state.houses.list[house->i()];
   if (h.convoys.empty() || g >= h.convoys.front().cargo.size())
     return err("Xingqing's opening farm stock cannot supply the resident house");
   (*farm)[g] -= grain;
@@ -141,7 +142,7 @@ Game Game::around(Sim sim) {
 Result<Opened> Game::opened(const world::World& world, std::uint64_t seed,
                             std::optional<ids::Mkt> seat, const missions::data::Plan* mission,
                             situations::Mode mode, bool xingqing) {
-  house::open::Options options;
+  sim::house::open::Options options;
   options.seat = seat;
   std::optional<missions::Mission> run;
   if (mission) run.emplace();
@@ -158,11 +159,11 @@ Result<Opened> Game::opened(const world::World& world, std::uint64_t seed,
 }
 
 Result<Game> Game::open(const era::Era& era, std::uint64_t seed, const SeatChoice& seat,
-                        situations::Mode mode, house::open::Opening opening,
+                        situations::Mode mode, sim::house::open::Opening opening,
                         const std::optional<std::string>& mission,
                         const std::optional<std::string>& date, missions::later::Worlds& worlds,
                         std::optional<settings::Settings> settings) {
-  using house::open::Opening;
+  using sim::house::open::Opening;
   const SeatRealmOf realm = seat_realm(era, seat.name);
   const bool home = realm.realm == map::kHomeRealm;
   if (!home && opening != Opening::DistantTrader)
@@ -215,10 +216,10 @@ Result<Game> Game::open(const era::Era& era, std::uint64_t seed, const SeatChoic
     derived = std::move(o.second);
   }
 
-  auto player = house::player_house(state);
+  auto player = sim::house::player_house(state);
   if (!player) return err("the opening has no player house");
   if (opening == Opening::Shopkeeper)
-    SIM_CHECK(house::open::open_shop(world, state, derived, *player, *at));
+    SIM_CHECK(sim::house::open::open_shop(world, state, derived, *player, *at));
   else if (opening == Opening::Agent)
     SIM_CHECK(firm::capital::open_appointment(world, state, derived, *player, *at));
 
@@ -229,7 +230,7 @@ Result<Game> Game::open(const era::Era& era, std::uint64_t seed, const SeatChoic
 
 Result<Game> Game::new_with_opening(const era::Era& era, std::uint64_t seed,
                                     const SeatChoice& seat, situations::Mode mode,
-                                    house::open::Opening opening) {
+                                    sim::house::open::Opening opening) {
   missions::later::Worlds own;
   return open(era, seed, seat, mode, opening, std::nullopt, std::nullopt, own, std::nullopt);
 }
@@ -243,7 +244,7 @@ Result<Game> Game::open_mission(const era::Era& era, std::uint64_t seed, situati
     return err("a scenario is played with history, not in free play");
   auto seat = era_text(era, "missions", {mission, "opening", "seat"});
   if (!seat) return err("the era has no scenario {}", mission);
-  return open(era, seed, SeatChoice{*seat, false}, mode, house::open::Opening::DistantTrader,
+  return open(era, seed, SeatChoice{*seat, false}, mode, sim::house::open::Opening::DistantTrader,
               mission, date, worlds, std::move(settings));
 }
 
@@ -255,15 +256,15 @@ Result<std::string> Game::mission_date(const era::Era& era, std::string_view mis
 
 void Game::forgiving_start(Game& game) {
   state::State& state = game.sim.state;
-  auto player = house::player_house(state);
+  auto player = sim::house::player_house(state);
   if (!player) return;
-  house::House& h = state.houses.list[player->i()];
+  sim::house::House& h = state.houses.list[player->i()];
   using sim::orders::System;
   // A scenario whose run is still open decides the household itself.
   const bool household = !missions::deciding_run_open(state);
   for (System s : {System::Workshops, System::Finance, System::Kin, System::State})
-    house::set_system(h, s, true);
-  if (household) house::set_system(h, System::Household, true);
+    sim::house::set_system(h, s, true);
+  if (household) sim::house::set_system(h, System::Household, true);
   for (auto& w : h.workshops) w.auto_ = true;
 }
 
@@ -330,9 +331,9 @@ Result<situations::Mode> mode_named(const boost::json::value& name) {
   return named<situations::Mode>(name, kNames);
 }
 
-Result<house::open::Opening> opening_named(const boost::json::value& name) {
+Result<sim::house::open::Opening> opening_named(const boost::json::value& name) {
   static constexpr std::string_view kNames[] = {"shopkeeper", "distantTrader", "agent"};
-  return named<house::open::Opening>(name, kNames);
+  return named<sim::house::open::Opening>(name, kNames);
 }
 
 }  // namespace sim::boundary

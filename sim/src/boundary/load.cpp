@@ -6,7 +6,8 @@
 #include "boundary/game.hpp"
 #include "counties.hpp"
 #include "era.hpp"
-#include "house.hpp"
+// Angle brackets: beside this file, "house.hpp" is the boundary's own house view.
+#include <house.hpp>
 #include "house_rec.hpp"
 #include "polities/resident_roads.hpp"
 #include "polities/xingqing.hpp"
@@ -45,7 +46,7 @@ map::SeatRealm save_realm(const era::Era& era, const state::State& state) {
   const std::size_t extra = markets > counties ? markets - counties : 0;
   const std::size_t base = era.foreign.size() + era.provinces.size();
   if (extra > base) return base + open_venues(era, state) + 1 < extra ? map::kLiao : map::kHomeRealm;
-  const auto player = house::player_house(state);
+  const auto player = sim::house::player_house(state);
   if (!player) return map::kHomeRealm;
   const std::size_t seat = state.houses.list[player->i()].seat.i();
   auto liao = polities::resident::era_market(era, "liao", "yanshan");

@@ -7,7 +7,8 @@
 #include "boundary/requests.hpp"
 #include "day.hpp"
 #include "events.hpp"
-#include "house.hpp"
+// Angle brackets: beside this file, "house.hpp" is the boundary's own house view.
+#include <house.hpp>
 #include "information.hpp"
 #include "missions.hpp"
 #include "orders.hpp"
@@ -121,7 +122,7 @@ Result<RunReport> Game::run(std::uint32_t n, bool days) {
     }
     if (d::ended_not_going_on(state)) return stop(true);
 
-    const auto player_before = house::player_house(state);
+    const auto player_before = sim::house::player_house(state);
     const std::uint32_t head_before = player_before ? state.houses[*player_before].head : 0;
     std::optional<d::Watched> watched;
     if (stop_on_arrival && player_before) {
@@ -160,7 +161,7 @@ Result<RunReport> Game::run(std::uint32_t n, bool days) {
     // the two night double-hours pass uncounted.
     if (days ? state.hour == 2 : state.hour >= 2) ++progress;
 
-    const auto player_now = house::player_house(state);
+    const auto player_now = sim::house::player_house(state);
     if (state.houses.size() == 0 && (player_before || d::ended_not_going_on(state)))
       return stop(true);
     if (player_now && state.houses[*player_now].ended) return stop(true);
@@ -181,7 +182,7 @@ Result<RunReport> Game::run(std::uint32_t n, bool days) {
 void Game::write_price_row() {
   const auto& world = sim.world;
   const auto& state = sim.state;
-  const auto p = house::player_house(state);
+  const auto p = sim::house::player_house(state);
   if (!p) return;
   const auto markets = static_cast<std::size_t>(world.market_count + world.county_count);
   const auto unknown_abroad = [&](std::size_t m) {

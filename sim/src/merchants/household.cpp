@@ -4,4 +4,8 @@ namespace sim::merchants::household {
 
 std::optional<Mark> mark(const state::State&, ids::Id) { return std::nullopt; }
 
+bool great_house(const state::State&, ids::Id) { return false; }
+
+std::array<std::uint32_t, 4> fates(const state::State&) { return {}; }
+
 }  // namespace sim::merchants::household
