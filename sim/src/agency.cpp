@@ -10,4 +10,8 @@ Status on_market_pay(const world::World&, state::State&, derived::Derived&, ids:
   return {};
 }
 
+std::optional<std::vector<std::int64_t>> audits(const state::State&, ids::HouseIx) {
+  return std::nullopt;
+}
+
 }  // namespace sim::agency

@@ -1,5 +1,7 @@
 #pragma once
 // The house agency.
+#include <optional>
+#include <vector>
 #include <cstdint>
 
 #include "core/result.hpp"
@@ -29,5 +31,9 @@ Status events_daily(const world::World& world, state::State& state, derived::Der
 // keepers are not kept yet, so none pockets a share and the payment stands.
 Status on_market_pay(const world::World& world, state::State& state, derived::Derived& derived,
                      ids::Mkt m, ids::Holder payer, std::int64_t paid, ledger::Kind kind);
+
+// The amounts the audits of the house's agency found, or none when the house has no
+// agency. No agency is kept yet: none.
+std::optional<std::vector<std::int64_t>> audits(const state::State& state, ids::HouseIx house);
 
 }  // namespace sim::agency

@@ -28,4 +28,8 @@ Status markets_daily(const world::World&, state::State&, derived::Derived&) { re
 Status merchants_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+std::optional<std::int32_t> last_trade_day(const state::State&, ids::HouseIx) {
+  return std::nullopt;
+}
+
 }  // namespace sim::border

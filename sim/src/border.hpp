@@ -1,5 +1,8 @@
 #pragma once
 // The border world, its crossings and its trade.
+#include "ids.hpp"
+#include <cstdint>
+#include <optional>
 #include "core/result.hpp"
 
 namespace sim::world {
@@ -27,5 +30,8 @@ Status markets_daily(const world::World& world, state::State& state, derived::De
 Status merchants_daily(const world::World& world, state::State& state, derived::Derived& derived);
 // The border's daily events.
 Status events_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+// The day of the house's last trade at a border market. Not kept yet: none.
+std::optional<std::int32_t> last_trade_day(const state::State& state, ids::HouseIx house);
 
 }  // namespace sim::border

@@ -56,4 +56,6 @@ Figures figures(const world::World&, const state::State& state) {
   return f;
 }
 
+double price_level(const state::State&) { return 0; }
+
 }  // namespace sim::court

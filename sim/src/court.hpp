@@ -47,4 +47,8 @@ struct Figures {
 };
 Figures figures(const world::World& world, const state::State& state);
 
+// The price level of the capital the court last recorded; 1 is the base level. The court
+// records none yet: 0.
+double price_level(const state::State& state);
+
 }  // namespace sim::court

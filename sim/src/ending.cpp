@@ -91,14 +91,4 @@ std::int32_t dated_day(const state::State& state) {
   return state.day;
 }
 
-Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
-
-}  // namespace sim::ending
-
-namespace sim::ending {
-
-std::optional<ScoreRecord> end_game(const world::World&, state::State& state) {
-  return state.ending.result;
-}
-
 }  // namespace sim::ending

@@ -8,4 +8,12 @@ std::vector<PendingRef> pending(const state::State&) { return {}; }
 
 void drop_pending(state::State&, const std::function<bool(const PendingRef&)>&) {}
 
+std::optional<std::string> contract_kind(const Contract&) { return std::nullopt; }
+
+std::optional<Answer> answer_of(const state::State&, ids::HouseIx, std::string_view) {
+  return std::nullopt;
+}
+
+bool defined(const world::World&, std::string_view) { return false; }
+
 }  // namespace sim::events

@@ -1,5 +1,8 @@
 #pragma once
 // Events: the engine's day.
+#include <optional>
+#include <string>
+#include <string_view>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -33,5 +36,21 @@ std::vector<PendingRef> pending(const state::State& state);
 
 // Removes the pending events that `drop` picks; the others keep their order.
 void drop_pending(state::State& state, const std::function<bool(const PendingRef&)>& drop);
+
+struct Contract;
+// The kind of a contract ("hedi", "hemai", "escort", "chama"). Contracts carry no kind
+// yet: none.
+std::optional<std::string> contract_kind(const Contract& contract);
+
+// The house's answer to the event of that id: the choice's index and the day given. No
+// answers are kept yet: none.
+struct Answer {
+  std::uint32_t choice = 0;
+  std::int32_t day = 0;
+};
+std::optional<Answer> answer_of(const state::State& state, ids::HouseIx house,
+                                std::string_view event);
+// Whether the world defines an event of that id. No definitions are read yet: never.
+bool defined(const world::World& world, std::string_view event);
 
 }  // namespace sim::events

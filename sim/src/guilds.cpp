@@ -23,4 +23,9 @@ Status on_market_pay(const world::World&, state::State&, derived::Derived&, ids:
   return {};
 }
 
+std::vector<std::pair<std::uint16_t, std::uint16_t>> headed(const world::World&,
+                                                            const state::State&, ids::HouseIx) {
+  return {};
+}
+
 }  // namespace sim::guilds

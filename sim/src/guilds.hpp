@@ -1,5 +1,7 @@
 #pragma once
 // The guilds.
+#include <utility>
+#include <vector>
 #include <cstdint>
 #include <optional>
 
@@ -35,5 +37,10 @@ Status events_daily(const world::World& world, state::State& state, derived::Der
 Status on_market_pay(const world::World& world, state::State& state, derived::Derived& derived,
                      ids::Mkt m, ids::Holder payer, ids::Holder payee, std::int64_t paid,
                      ledger::Kind kind, const std::optional<market::GuildContext>& guild);
+
+// The guilds the house heads now, each as (town, guild). No registers are kept yet: none.
+std::vector<std::pair<std::uint16_t, std::uint16_t>> headed(const world::World& world,
+                                                            const state::State& state,
+                                                            ids::HouseIx house);
 
 }  // namespace sim::guilds

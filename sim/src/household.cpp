@@ -1,6 +1,12 @@
 #include "household.hpp"
 #include "household/world_rec.hpp"
 
+#include <string>
+
+#include "ending.hpp"
+#include "house_rec.hpp"
+#include "state.hpp"
+
 namespace sim::household {
 
 Result<std::optional<HouseholdWorld>> HouseholdWorld::build(const world::World& /*world*/) {
@@ -9,6 +15,20 @@ Result<std::optional<HouseholdWorld>> HouseholdWorld::build(const world::World& 
 
 Status month(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+
+std::optional<Lineage> lineage(const state::State&, ids::HouseIx) { return std::nullopt; }
+
+std::vector<Alliance> alliances(const state::State&, ids::HouseIx) { return {}; }
+
+Status end_line_as(const world::World& world, state::State& state, derived::Derived&,
+                   ids::HouseIx house, std::string_view reason) {
+  house::House* h = state.houses.find(house);
+  if (!h) return err("no such house");
+  if (h->ended) return {};
+  SIM_CHECK(ending::house_end(world, state, house, reason));
+  h->ended = house::Ended{state.day, std::string(reason)};
+  return {};
+}
 }  // namespace sim::household
 
 namespace sim::household {

@@ -10,4 +10,6 @@ Status close_monthly(const world::World&, state::State&, derived::Derived&) { re
 Status convoys_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status events_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+std::vector<Venture> ventures(const state::State&) { return {}; }
+
 }  // namespace sim::letters

@@ -1,5 +1,7 @@
 #pragma once
 // Letters between houses.
+#include <optional>
+#include <vector>
 #include <cstdint>
 
 #include "core/result.hpp"
@@ -28,5 +30,14 @@ Status close_monthly(const world::World& world, state::State& state, derived::De
 Status convoys_daily(const world::World& world, state::State& state, derived::Derived& derived);
 // The letters' daily events.
 Status events_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+// A joint venture of the letters as its parties see it.
+struct Venture {
+  ids::HouseIx operator_;
+  std::optional<ids::HouseIx> partner;  // the partner party when it is a house
+  bool completed = false;
+};
+// The letters' ventures in list order. No venture is kept yet: none.
+std::vector<Venture> ventures(const state::State& state);
 
 }  // namespace sim::letters

@@ -33,4 +33,8 @@ bool awaiting(const world::World&, const state::State&) { return false; }
 
 std::optional<ids::HouseIx> main_run_house(const state::State&) { return std::nullopt; }
 
+std::vector<RunView> runs(const state::State&) { return {}; }
+
+std::string award_of(const data::Plan&) { return {}; }
+
 }  // namespace sim::missions

@@ -1,5 +1,7 @@
 #pragma once
 // Mission runs.
+#include <string>
+#include <vector>
 #include <optional>
 #include <string_view>
 
@@ -61,5 +63,17 @@ bool awaiting(const world::World& world, const state::State& state);
 
 // The house of the state's main mission run; none while no run is kept.
 std::optional<ids::HouseIx> main_run_house(const state::State& state);
+
+// A mission run as the achievements read it.
+struct RunView {
+  ids::HouseIx house;
+  std::string mission;  // the mission's id
+  bool closed = false;  // it has a closing record
+  bool met = false;     // its outcome was met
+};
+// The further runs in list order, then the main run. No run is kept yet: none.
+std::vector<RunView> runs(const state::State& state);
+// The code a won mission awards. The missions' award texts are not read yet: empty.
+std::string award_of(const data::Plan& mission);
 
 }  // namespace sim::missions

@@ -17,4 +17,11 @@ Result<ShiyiWorld> ShiyiWorld::build(const world::World& /*world*/) { return Shi
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status markets_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+std::vector<std::int64_t> loans_to(const state::State&, ids::HouseIx) { return {}; }
+
+Status repay(const world::World&, state::State&, derived::Derived&, ids::HouseIx, std::size_t,
+             double) {
+  return err("the trade bureau holds no such loan");
+}
+
 }  // namespace sim::shiyi

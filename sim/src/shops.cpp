@@ -14,4 +14,8 @@ Status sell_from_stock(state::State&, derived::Derived&, ids::Mkt, ids::Good, id
   return {};
 }
 
+Status close_house(const world::World&, state::State&, derived::Derived&, ids::HouseIx) {
+  return {};
+}
+
 }  // namespace sim::shops

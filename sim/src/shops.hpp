@@ -30,4 +30,8 @@ Status register_sales(const world::World& world, state::State& state, derived::D
 Status sell_from_stock(state::State& state, derived::Derived& derived, ids::Mkt m, ids::Good g,
                        ids::Qty qty, std::int64_t paid, ids::Qty stock);
 
+// Closes every shop of the house. No shop is kept yet: nothing to close.
+Status close_house(const world::World& world, state::State& state, derived::Derived& derived,
+                   ids::HouseIx house);
+
 }  // namespace sim::shops

@@ -29,4 +29,8 @@ bool waiting(const world::World& world, const state::State& state, ids::HouseIx 
   return awaiting(world, state) == house;
 }
 
+std::optional<std::size_t> reckoning(const world::World&, const state::State&) {
+  return std::nullopt;
+}
+
 }  // namespace sim::situations

@@ -56,4 +56,8 @@ std::optional<ids::HouseIx> awaiting(const world::World& world, const state::Sta
 // Whether a situation decision waits for that house.
 bool waiting(const world::World& world, const state::State& state, ids::HouseIx house);
 
+// The crisis situation that holds the reckoning of the game's end (its index); none while
+// no situation is played.
+std::optional<std::size_t> reckoning(const world::World& world, const state::State& state);
+
 }  // namespace sim::situations

@@ -146,6 +146,8 @@ struct World {
   std::vector<Adj> route_links;
   std::vector<ForeignInfo> foreign;
   std::optional<SeaWorld> sea;
+  // The market where the court sits; the era data name none yet.
+  std::optional<ids::Mkt> capital;
   std::vector<std::string> area_ids;
   std::vector<Txt> area_names;
   std::vector<Category> categories;

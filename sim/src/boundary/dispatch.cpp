@@ -9,7 +9,8 @@
 
 #include "boundary/agent.hpp"
 #include "boundary/game.hpp"
-#include "house.hpp"
+// Angle brackets: beside this file, "house.hpp" is the boundary's own house view.
+#include <house.hpp>
 #include "core/num.hpp"
 #include "ending.hpp"
 #include "events.hpp"
@@ -277,9 +278,18 @@ Answer req_auto_choose(Game& g, const value& args) {
 
 Answer req_realm_houses(Game& g, const value&) { return g.realm_houses(); }
 
-// The achievements are not tracked yet: switching tracking on would report a list that can
-// never fill.
-Answer req_achievements(Game&, const value&) { return err("achievements: not available yet"); }
+// The first request switches the tracking on and evaluates at once; every request hands
+// over the codes earned since the last one.
+Answer req_achievements(Game& g, const value&) {
+  if (!g.achievements) {
+    g.achievements.emplace();
+    g.check_achievements();
+  }
+  boost::json::array codes;
+  for (std::string& code : g.achievements->unreported) codes.emplace_back(code);
+  g.achievements->unreported.clear();
+  return value(std::move(codes));
+}
 
 Answer req_price_history(Game& g, const value& args) {
   auto market = num(args, "market");

@@ -11,7 +11,8 @@
 #include "firm/capital.hpp"
 #include "first_rounds.hpp"
 #include "history.hpp"
-#include "house.hpp"
+// Angle brackets: beside this file, "house.hpp" is the boundary's own house view.
+#include <house.hpp>
 #include "house_rec.hpp"
 #include "json/read.hpp"
 #include "ledger.hpp"

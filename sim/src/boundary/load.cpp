@@ -6,7 +6,8 @@
 #include "boundary/game.hpp"
 #include "counties.hpp"
 #include "era.hpp"
-#include "house.hpp"
+// Angle brackets: beside this file, "house.hpp" is the boundary's own house view.
+#include <house.hpp>
 #include "house_rec.hpp"
 #include "polities/resident_roads.hpp"
 #include "polities/xingqing.hpp"

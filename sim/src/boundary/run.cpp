@@ -7,7 +7,8 @@
 #include "boundary/requests.hpp"
 #include "day.hpp"
 #include "events.hpp"
-#include "house.hpp"
+// Angle brackets: beside this file, "house.hpp" is the boundary's own house view.
+#include <house.hpp>
 #include "information.hpp"
 #include "missions.hpp"
 #include "orders.hpp"

@@ -9,4 +9,8 @@ Result<std::optional<FamilyWorld>> FamilyWorld::build(const world::World& /*worl
   return std::optional<FamilyWorld>{};
 }
 
+std::optional<HouseRecord> record(const state::State&, ids::HouseIx) { return std::nullopt; }
+
+std::optional<std::string> gentry_event(const world::World&) { return std::nullopt; }
+
 }  // namespace sim::household::family

@@ -10,4 +10,8 @@ std::optional<std::string> kin_name(const state::State&, ids::Id, std::uint32_t)
   return std::nullopt;
 }
 
+bool great_house(const state::State&, ids::Id) { return false; }
+
+std::array<std::uint32_t, 4> fates(const state::State&) { return {}; }
+
 }  // namespace sim::merchants::household

@@ -11,6 +11,7 @@
 
 #include "border/visit.hpp"
 #include "derived.hpp"
+#include "ending.hpp"
 #include "firm/leases.hpp"
 #include "handling.hpp"
 #include "house/orders.hpp"
@@ -166,6 +167,8 @@ Result<Outcome> carry_out(const world::World& world, state::State& state,
     return door::exchange(world, state, derived, house, order, *x);
   if (std::holds_alternative<kind::SetHandling>(kind.v))
     return house::orders::set_handling(world, state, derived, house, order, on_arrival);
+  if (const auto* x = std::get_if<kind::MoveSeat>(&kind.v))
+    return ending::move_seat_order(world, state, derived, house, x->market);
   // Shopkeeping sells at the single town price, which the automation's trade does not
   // keep; it may only close a shop while it runs the house's trade.
   if (order.by == By::Auto) {

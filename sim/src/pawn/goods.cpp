@@ -17,4 +17,6 @@ Result<sim::orders::Outcome> sell(const world::World&, state::State&, derived::D
   return sim::orders::Outcome::refused("no pawnshop there");
 }
 
+Status bankrupt(const world::World&, state::State&, derived::Derived&, ids::HouseIx) { return {}; }
+
 }  // namespace sim::pawn::goods

@@ -33,4 +33,8 @@ Result<sim::orders::Outcome> sell(const world::World& world, state::State& state
                                   derived::Derived& derived, ids::HouseIx house, ids::Mkt market,
                                   double qty, double min_price, ids::Good good);
 
+// Settles the goods pledged in the pawnshops of a bankrupt house. No pawnshop is kept yet.
+Status bankrupt(const world::World& world, state::State& state, derived::Derived& derived,
+                ids::HouseIx house);
+
 }  // namespace sim::pawn::goods

@@ -83,7 +83,7 @@ TEST(Dispatch, EveryNameReachesItsReadersAndItsHandler) {
       {"pricesView", "error: pricesView: not available yet"},
       {"autoChoose", "error: event: a string is needed"},
       {"realmHouses", "error: realmHouses: not available yet"},
-      {"achievements", "error: achievements: not available yet"},
+      {"achievements", "[]"},
       {"priceHistory", "error: market: a number is needed"},
       {"stopOnArrival", "null"},
       {"testWarehouse", "error: house: a string is needed"},
@@ -96,6 +96,9 @@ TEST(Dispatch, EveryNameReachesItsReadersAndItsHandler) {
     for (const Case& c : cases) {
       Game g = before;
       EXPECT_EQ(answer(g, c.name, args), c.want) << c.name << " with " << args;
+      // Ending the game and switching the achievements on are what those two are for.
+      const std::string_view name = c.name;
+      if (name == "end" || name == "achievements") continue;
       EXPECT_TRUE(g.sim.state == before.sim.state) << c.name << " changed the state";
       EXPECT_EQ(boundary_of(g), boundary_of(before)) << c.name;
     }

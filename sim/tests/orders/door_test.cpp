@@ -213,8 +213,9 @@ TEST_F(Door, EveryKindReachesItsModuleOrIsNotAvailableYet) {
                                      k::SetWorkshop, k::Repay, k::Deposit, k::WithdrawDeposit,
                                      k::SetSwitch, k::SetPriorities, k::SetAgent,
                                      k::NewConvoy, k::BuyTransport, k::SellTransport,
-                                     k::SetStanding, k::Licence>(*o.kind)) {
-        // The house carries these out itself; its own tests check what they answer.
+                                     k::SetStanding, k::Licence, k::MoveSeat>(*o.kind)) {
+        // The house (or, for a seat move, the ending) carries these out itself; their own
+        // tests check what they answer.
         EXPECT_NE(answer.rfind("error: ", 0), 0u) << tag << " " << type << ": " << answer;
       } else {
         EXPECT_EQ(answer, type + ": not available yet") << tag << " " << type;
