@@ -99,7 +99,7 @@ TEST(KeptWorldFile, TheReaderTakesAnyKeyOrderAndRefusesWhatIsNoKeptWorld) {
       {head + R"( ["v", 1, 2, "freePlay"] )" "\n", "read"},
       {head + R"({"version":"v","seed":1,"day":2,"mode":"sideways"})" "\n",
        "a kept world's key: unknown variant `sideways`, expected one of `historical`, `bending`, "
-       "`freePlay` at line 1 column 50"},
+       "`freePlay` at line 1 column 49"},
       {head + R"({"version":"v","seed":1,"day":2})" "\n",
        "a kept world's key: missing field `mode` at line 1 column 32"},
       {head + R"({"version":"v","seed":-1,"day":2,"mode":"bending"})" "\n", ""},
