@@ -33,4 +33,9 @@ bool awaiting(const world::World&, const state::State&) { return false; }
 
 std::optional<ids::HouseIx> main_run_house(const state::State&) { return std::nullopt; }
 
+Result<std::string> preview(const world::World&, state::State&, derived::Derived&, ids::HouseIx,
+                            std::string_view, std::string_view) {
+  return std::string{};
+}
+
 }  // namespace sim::missions

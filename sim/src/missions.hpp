@@ -1,6 +1,7 @@
 #pragma once
 // Mission runs.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/result.hpp"
@@ -61,5 +62,11 @@ bool awaiting(const world::World& world, const state::State& state);
 
 // The house of the state's main mission run; none while no run is kept.
 std::optional<ids::HouseIx> main_run_house(const state::State& state);
+
+// The text the mission's stage would put to the house. The stages are not read yet: the
+// text is empty.
+Result<std::string> preview(const world::World& world, state::State& state,
+                            derived::Derived& derived, ids::HouseIx house,
+                            std::string_view mission, std::string_view stage);
 
 }  // namespace sim::missions

@@ -17,4 +17,6 @@ Result<PeopleWorld> PeopleWorld::build(const world::World& /*world*/,
 Status close_monthly(const world::World&, state::State&, derived::Derived&) { return {}; }
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
+std::vector<double> people_now(const world::World&, const state::State&) { return {}; }
+
 }  // namespace sim::population

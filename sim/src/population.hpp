@@ -1,5 +1,7 @@
 #pragma once
 // Population movement.
+#include <vector>
+
 #include "core/result.hpp"
 
 namespace sim::world {
@@ -21,5 +23,8 @@ void open(const world::World& world, state::State& state);
 Status close_monthly(const world::World& world, state::State& state, derived::Derived& derived);
 // The population's daily close.
 Status close_daily(const world::World& world, state::State& state, derived::Derived& derived);
+
+// The people now of each market, in market order. The people are not kept yet: empty.
+std::vector<double> people_now(const world::World& world, const state::State& state);
 
 }  // namespace sim::population
