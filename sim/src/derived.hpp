@@ -74,7 +74,7 @@ struct Derived {
   std::shared_ptr<const merchants::round::DearthMorning> dearth_morning;
   information::wrong::told::Kept told;
   std::vector<std::string> notes;
-  automation::reckoning::Reckoning reckoning;
+  std::optional<automation::reckoning::Reckoning> reckoning;  // a question's, while asked
   std::optional<std::vector<merchants::TripRecord>> trip_log;
   std::optional<run::merchant_day::Report> merchant_report;
   std::optional<run::house_trace::Trace> house_trace;

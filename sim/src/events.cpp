@@ -6,6 +6,10 @@ Status events_step(const world::World&, state::State&, derived::Derived&) { retu
 
 std::vector<PendingRef> pending(const state::State&) { return {}; }
 
+std::vector<ids::HouseIx> fired_houses(const state::State&) { return {}; }
+
+std::vector<Answered> answered(const state::State&) { return {}; }
+
 void drop_pending(state::State&, const std::function<bool(const PendingRef&)>&) {}
 
 std::optional<std::string> contract_kind(const Contract&) { return std::nullopt; }

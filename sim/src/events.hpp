@@ -29,10 +29,25 @@ Status events_step(const world::World& world, state::State& state, derived::Deri
 struct PendingRef {
   std::uint32_t id = 0;
   ids::HouseIx house;
+  std::uint32_t def = 0;  // index of its event definition
 };
 
 // The state's pending events, in order. No event is kept pending yet.
 std::vector<PendingRef> pending(const state::State& state);
+
+// The house of each key of the record of last-fired days, in record order. No event has
+// fired yet: none.
+std::vector<ids::HouseIx> fired_houses(const state::State& state);
+
+// One answered choice of an event.
+struct Answered {
+  std::int32_t day = 0;
+  std::int32_t choice = 0;
+  ids::HouseIx house;
+  std::uint32_t def = 0;  // index of its event definition
+};
+// The record of answered choices, in its order. No event is answered yet: none.
+std::vector<Answered> answered(const state::State& state);
 
 // Removes the pending events that `drop` picks; the others keep their order.
 void drop_pending(state::State& state, const std::function<bool(const PendingRef&)>& drop);

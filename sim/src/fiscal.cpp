@@ -22,4 +22,6 @@ std::optional<double> wine_level(const world::World&, const state::State&, ids::
   return std::nullopt;
 }
 
+std::vector<CourtMonth> court_records(const state::State&) { return {}; }
+
 }  // namespace sim::fiscal

@@ -1,6 +1,8 @@
 #pragma once
 // The fiscal plan and the court's purchases.
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/result.hpp"
 #include "ids.hpp"
@@ -38,5 +40,15 @@ std::optional<unlawful::Act> winery_act(const world::World& world, const state::
 // yet: none.
 std::optional<double> wine_level(const world::World& world, const state::State& state,
                                  ids::Mkt province);
+
+// One of the court's monthly records: the month (day / 30), the price level and the mint
+// figure.
+struct CourtMonth {
+  std::int32_t month = 0;
+  double level = 0;
+  std::int64_t mint = 0;
+};
+// The court's monthly records, oldest first (at most 240). None is kept yet: empty.
+std::vector<CourtMonth> court_records(const state::State& state);
 
 }  // namespace sim::fiscal

@@ -60,6 +60,14 @@ namespace sim::history {
 
 Result<Plan> Plan::build(const world::World& /*world*/) { return Plan{}; }
 
+std::optional<std::uint32_t> entry_index(const world::World&, std::string_view) {
+  return std::nullopt;
+}
+
+Status fire_entry(const world::World&, state::State&, derived::Derived&, std::uint32_t) {
+  return {};
+}
+
 void fold(const world::World&, state::State&) {}
 
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }

@@ -1,6 +1,7 @@
 #pragma once
 // The era's calendar: dates written in the era data as game days.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,12 @@ Result<std::int32_t> calendar_day(std::string_view text, double origin_year, dou
 // A date of the era data as a game day on the world's calendar: "end" is the history's
 // never day, any other text a calendar day.
 Result<std::int32_t> era_day(const world::World& world, std::string_view text);
+
+// The number of the history entry with that id; none while the entries are not read.
+std::optional<std::uint32_t> entry_index(const world::World& world, std::string_view id);
+// Fires the entry now, whatever its date. No entry is read yet: nothing happens.
+Status fire_entry(const world::World& world, state::State& state, derived::Derived& derived,
+                  std::uint32_t entry);
 
 // Folds the running modifiers into today's values.
 void fold(const world::World& world, state::State& state);

@@ -44,6 +44,15 @@ std::optional<std::string> unmarriageable(const world::World&, const state::Stat
   return std::nullopt;
 }
 
+std::string name(const state::State&, const Home&) { return {}; }
+
+std::optional<std::uint32_t> pick_head(const state::State&, const Home&) { return std::nullopt; }
+
+std::optional<std::string> unmarriageable(const world::World&, const state::State&, const Home&,
+                                          std::uint32_t) {
+  return std::nullopt;
+}
+
 std::span<const Proposal> proposals(const state::State&) { return {}; }
 
 }  // namespace sim::household

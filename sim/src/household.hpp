@@ -77,4 +77,13 @@ std::vector<Alliance> alliances(const state::State& state, ids::HouseIx house);
 // only marked ended today and its score fixed.
 Status end_line_as(const world::World& world, state::State& state, derived::Derived& derived,
                    ids::HouseIx house, std::string_view reason);
+// The household's name. Merchant households are not kept yet: empty.
+std::string name(const state::State& state, const Home& home);
+// The kin id who would head the household after the present head; none while the
+// households are not kept.
+std::optional<std::uint32_t> pick_head(const state::State& state, const Home& home);
+// Why the kin member may not marry now; none while the households are not kept.
+std::optional<std::string> unmarriageable(const world::World& world, const state::State& state,
+                                          const Home& home, std::uint32_t kin);
+
 }  // namespace sim::household

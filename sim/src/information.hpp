@@ -19,7 +19,16 @@ namespace sim::save {
 struct DaySlots;
 }
 
+namespace sim::information::records {
+struct Records;
+}
+
 namespace sim::information {
+
+// The records a trial copy of the state decides with: the game's records reopened for the
+// copy, opened afresh when they are not of the copy's day. The records keep nothing yet.
+records::Records reopened_records(const world::World& world, const state::State& copy,
+                                  const records::Records& game);
 
 // Records the day's market facts into the information buffer.
 Status record_buffer(const world::World& world, state::State& state, derived::Derived& derived);

@@ -36,5 +36,9 @@ std::optional<ids::HouseIx> main_run_house(const state::State&) { return std::nu
 std::vector<RunView> runs(const state::State&) { return {}; }
 
 std::string award_of(const data::Plan&) { return {}; }
+Result<std::string> preview(const world::World&, state::State&, derived::Derived&, ids::HouseIx,
+                            std::string_view, std::string_view) {
+  return std::string{};
+}
 
 }  // namespace sim::missions

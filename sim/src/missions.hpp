@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/result.hpp"
@@ -75,5 +76,10 @@ struct RunView {
 std::vector<RunView> runs(const state::State& state);
 // The code a won mission awards. The missions' award texts are not read yet: empty.
 std::string award_of(const data::Plan& mission);
+// The text the mission's stage would put to the house. The stages are not read yet: the
+// text is empty.
+Result<std::string> preview(const world::World& world, state::State& state,
+                            derived::Derived& derived, ids::HouseIx house,
+                            std::string_view mission, std::string_view stage);
 
 }  // namespace sim::missions

@@ -22,5 +22,6 @@ Status close_monthly(const world::World&, state::State&, derived::Derived&) { re
 Status close_daily(const world::World&, state::State&, derived::Derived&) { return {}; }
 
 PeopleView people_view(const world::World&, const state::State&) { return {}; }
+std::vector<double> people_now(const world::World&, const state::State&) { return {}; }
 
 }  // namespace sim::population

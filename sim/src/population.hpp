@@ -49,5 +49,7 @@ struct PeopleView {
 
 // The people view. The movement of people is not kept yet: every list empty.
 PeopleView people_view(const world::World& world, const state::State& state);
+// The people now of each market, in market order. The people are not kept yet: empty.
+std::vector<double> people_now(const world::World& world, const state::State& state);
 
 }  // namespace sim::population

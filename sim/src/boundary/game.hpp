@@ -251,7 +251,7 @@ struct Game {
   // player's house.
   Result<ids::HouseIx> house_of(const boost::json::value& args) const;
 
-  // The requests' handlers that answer beside the table (requests_later.cpp).
+  // The requests' handlers that answer beside the table (boundary/requests/).
   Result<std::vector<std::string>> plan_check(const boost::json::value& order);
   Result<bool> raise_event(std::string_view def, std::optional<std::string_view> house);
   Status fire_history(std::string_view entry);

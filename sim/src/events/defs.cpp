@@ -7,4 +7,8 @@ Result<Defs> Defs::parse(const std::vector<boost::json::value>& /*files*/,
   return Defs{};
 }
 
+std::optional<std::uint32_t> Defs::find(std::string_view) const { return std::nullopt; }
+
+std::string Defs::id_of(std::uint32_t) const { return {}; }
+
 }  // namespace sim::events::defs

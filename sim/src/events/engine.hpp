@@ -27,6 +27,11 @@ namespace sim::events::engine {
 Status settle_contracts(const world::World& world, state::State& state,
                         derived::Derived& derived);
 
+// Raises the definition (its index) for the house now; whether an event was raised. No
+// definition is read yet, so nothing is raised.
+Result<bool> raise_event(const world::World& world, state::State& state,
+                         derived::Derived& derived, ids::HouseIx house, std::uint32_t def);
+
 // The choice the house's automation would take in one of the state's pending events; the
 // event stays pending and nothing changes.
 Result<std::int32_t> auto_choose(const world::World& world, const state::State& state,

@@ -417,8 +417,8 @@ boost::json::value answer(const world::World& world, const state::State& state,
     x["strength"] = t.strength;
     x["ownStrength"] = t.own_strength;
     x["shortfall"] = t.shortfall;
-    x["toll"] = t.toll;
-    x["plunder"] = t.plunder;
+    x["toll"] = number(static_cast<double>(t.toll));
+    x["plunder"] = number(t.plunder);
     x["until"] = t.until;
     x["guardsNeeded"] = t.guards_needed;
     x["companyWait"] = t.company_wait;

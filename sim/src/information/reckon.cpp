@@ -20,4 +20,6 @@ Book* merchants_book(state::State& state, ids::Mkt market) {
 void sight(const world::World& /*world*/, state::State& /*state*/, bool /*is_house*/,
            std::uint16_t /*index*/, ids::Mkt /*market*/, std::int32_t /*day*/) {}
 
+bool knows(const world::World&, const state::State&, ids::HouseIx, ids::Mkt) { return false; }
+
 }  // namespace sim::information::reckon

@@ -14,6 +14,11 @@ struct State;
 
 namespace sim::information::reckon {
 
+// Whether the house knows the market (its prices reach it). What the houses know is not
+// reckoned yet: no market is known.
+bool knows(const world::World& world, const state::State& state, ids::HouseIx house,
+           ids::Mkt market);
+
 // The book the merchants based at the province market share; none when it has none.
 Book* merchants_book(state::State& state, ids::Mkt market);
 

@@ -13,5 +13,8 @@ std::optional<std::string> kin_name(const state::State&, ids::Id, std::uint32_t)
 bool great_house(const state::State&, ids::Id) { return false; }
 
 std::array<std::uint32_t, 4> fates(const state::State&) { return {}; }
+std::vector<ids::Id> great_houses(const state::State&) { return {}; }
+
+std::optional<Household> of(const state::State&, ids::Id) { return std::nullopt; }
 
 }  // namespace sim::merchants::household

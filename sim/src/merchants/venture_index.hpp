@@ -17,11 +17,19 @@ struct VentureIndex {
 
   // The agent's ventures; empty when the index has none for this slot and generation.
   const std::vector<ids::Id>& ventures(ids::Id agent) const;
+
+  // The index with the agents' rent holdings added. No rent holdings are kept yet: the
+  // index as it is.
+  VentureIndex with_rent(const state::State& state) const;
 };
 
 VentureIndex index(const state::State& state);
 
 // The value an agent has out on these ventures (their purses and cargo), wen.
 double out_on_ventures(const state::State& state, const std::vector<ids::Id>& ventures);
+
+// The agent's estate in wen, as the realm's houses are ranked by it. The households'
+// estates are not reckoned yet: 0.
+double estate_of(const state::State& state, ids::Id agent, const VentureIndex& index);
 
 }  // namespace sim::merchants

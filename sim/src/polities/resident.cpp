@@ -6,6 +6,8 @@ std::optional<District> district(const world::World&, ids::Mkt) { return std::nu
 
 bool visited(const world::World&, ids::Mkt) { return false; }
 
+std::vector<ids::Mkt> local_towns(const world::World&, const state::State&) { return {}; }
+
 bool Road::open(const world::World&, const state::State&, ids::HouseIx, ids::Mkt,
                 ids::Mkt) const {
   return false;

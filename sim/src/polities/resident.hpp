@@ -3,6 +3,7 @@
 // districts are not kept yet: no market lies in one and no road leads to one.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ids.hpp"
 
@@ -24,6 +25,9 @@ struct District {
 
 // The resident district of an outside market, or none.
 std::optional<District> district(const world::World& world, ids::Mkt market);
+
+// The markets of the resident districts ruled now. No district is kept yet: none.
+std::vector<ids::Mkt> local_towns(const world::World& world, const state::State& state);
 
 // Whether the market is a resident place visited by the resident roads.
 bool visited(const world::World& world, ids::Mkt market);

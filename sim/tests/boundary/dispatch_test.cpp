@@ -61,16 +61,16 @@ TEST(Dispatch, EveryNameReachesItsReadersAndItsHandler) {
       {"end", "null"},
       {"goOn", "null"},
       {"check", "error: house: a string is needed"},
-      {"probe", "error: probe: not available yet"},
-      {"ledger", "error: ledger: not available yet"},
-      {"haggle", "error: haggle: not available yet"},
+      {"probe", "{\"day\":0,\"pending\":[],..."},
+      {"ledger", "{\"books\":null,\"realm\":{..."},
+      {"haggle", "error: convoy: a string is needed"},
       {"status", "error: status: not available yet"},
       {"preview", "error: slot: a string is needed"},
       {"history", "error: entry: a string is needed"},
       {"steward", "error: system: a string is needed"},
       {"testNote", "error: area: a number is needed"},
       {"agentAct", "error: house: a string is needed"},
-      {"planCheck", "error: planCheck: not available yet"},
+      {"planCheck", "[]"},
       {"tripQuote", "error: convoy: a string is needed"},
       {"rollAgain", "error: number: a string is needed"},
       {"worldView", "error: worldView: not available yet"},
@@ -82,7 +82,7 @@ TEST(Dispatch, EveryNameReachesItsReadersAndItsHandler) {
       {"raiseEvent", "error: def: a string is needed"},
       {"pricesView", "error: pricesView: not available yet"},
       {"autoChoose", "error: event: a string is needed"},
-      {"realmHouses", "error: realmHouses: not available yet"},
+      {"realmHouses", "[{\"id\":\"player\",..."},
       {"achievements", "[]"},
       {"priceHistory", "error: market: a number is needed"},
       {"stopOnArrival", "null"},
@@ -95,7 +95,13 @@ TEST(Dispatch, EveryNameReachesItsReadersAndItsHandler) {
   for (const char* args : {"null", "[1, 2]", "\"house\"", "7"}) {
     for (const Case& c : cases) {
       Game g = before;
-      EXPECT_EQ(answer(g, c.name, args), c.want) << c.name << " with " << args;
+      // A want ending in "..." is the start of a longer answer.
+      const std::string_view want = c.want;
+      if (want.ends_with("..."))
+        EXPECT_EQ(answer(g, c.name, args).substr(0, want.size() - 3), want.substr(0, want.size() - 3))
+            << c.name << " with " << args;
+      else
+        EXPECT_EQ(answer(g, c.name, args), c.want) << c.name << " with " << args;
       // Ending the game and switching the achievements on are what those two are for.
       const std::string_view name = c.name;
       if (name == "end" || name == "achievements") continue;
@@ -205,8 +211,7 @@ TEST(Dispatch, AHouseIsNamedByItsIdOrIsThePlayers) {
             "error: no house nobody");
   EXPECT_EQ(answer(g, "steward", R"({"house": 3, "system": "trades"})"),
             "error: no system trades");
-  EXPECT_EQ(answer(g, "steward", R"({"house": 3, "system": "kin"})"),
-            "error: steward: not available yet");
+  EXPECT_EQ(answer(g, "steward", R"({"house": 3, "system": "kin"})").rfind(R"({"day":)", 0), 0u);
   // "check" and "agentAct" name their house as a text and never fall back to the player's.
   EXPECT_EQ(answer(g, "check", R"({"house": 3})"), "error: house: a string is needed");
   EXPECT_EQ(answer(g, "agentAct", R"({"order": {}})"), "error: house: a string is needed");
@@ -225,15 +230,15 @@ TEST(Dispatch, TheLaterHandlersReadTheirArgumentsFirst) {
     const char* want;
   };
   const Case cases[] = {
-      {"preview", R"({"slot": "a", "house": 4})", "error: preview: not available yet"},
+      {"preview", R"({"slot": "a", "house": 4})", R"("")"},
       {"history", R"({"entry": 1})", "error: entry: a string is needed"},
-      {"history", R"({"entry": "famine"})", "error: history: not available yet"},
+      {"history", R"({"entry": "famine"})", "null"},
       {"testNote", R"({"area": 1})", "error: value: a number is needed"},
-      {"testNote", R"({"area": 1, "value": 0.5})", "error: testNote: not available yet"},
-      {"raiseEvent", R"({"def": "flood", "house": false})", "error: raiseEvent: not available yet"},
+      {"testNote", R"({"area": 200, "value": 0.5})", "null"},
+      {"raiseEvent", R"({"def": "flood", "house": false})", "false"},
       {"testWarehouse", R"({"house": "h"})", "error: market: a number is needed"},
-      {"testWarehouse", R"({"house": "h", "market": 1})", "error: testWarehouse: not available yet"},
-      {"testEmptyConvoy", R"({"house": "h"})", "error: testEmptyConvoy: not available yet"},
+      {"testWarehouse", R"({"house": "h", "market": 1})", "null"},
+      {"testEmptyConvoy", R"({"house": "h"})", "null"},
       {"priceHistory", R"({"market": 1})", "error: good: a string is needed"},
       {"priceHistory", R"({"good": "rice"})", "error: market: a number is needed"},
       {"autoChoose", R"({"house": "nobody", "event": "e1"})", "error: no house nobody"},
