@@ -337,7 +337,7 @@ bj::array past(const world::World& world, const state::State& state, ids::HouseI
   bj::array rows;
   const auto& closed = state.requests.past;
   for (auto it = closed.rbegin(); it != closed.rend(); ++it) {
-    const requests::Past& p = *it;
+    const sim::requests::Past& p = *it;
     if (p.house != h) continue;
     bj::object d;
     d.reserve(8);

@@ -62,7 +62,7 @@ TEST(Dispatch, EveryNameReachesItsReadersAndItsHandler) {
       {"goOn", "null"},
       {"check", "error: house: a string is needed"},
       {"probe", "{\"day\":0,\"pending\":[],..."},
-      {"ledger", "{\"books\":null,\"realm\":{..."},
+      {"ledger", "{\"books\":{\"days\":[],..."},
       {"haggle", "error: convoy: a string is needed"},
       {"status", "error: status: not available yet"},
       {"preview", "error: slot: a string is needed"},
