@@ -176,8 +176,8 @@ TEST(RequestsViews, RealmHousesListThePlayerFirst) {
   EXPECT_EQ(first.at("id"), boost::json::value(h.id));
   EXPECT_EQ(first.at("seat"), h.seat.v);
   no_player(g);
-  for (const auto& e : ask(g, "realmHouses").as_array())
-    EXPECT_FALSE(e.as_object().contains("played"));
+  const auto without = ask(g, "realmHouses");
+  for (const auto& e : without.as_array()) EXPECT_FALSE(e.as_object().contains("played"));
 }
 
 TEST(RequestsViews, StewardWorksOnACopy) {

@@ -122,7 +122,8 @@ TEST(DesktopFrames, BodyBytesArriveIntact) {
 // costs only what it brought, and the limit itself is accepted.
 TEST(DesktopFrames, AllocationFollowsTheBytesThatArrive) {
   Bytes body;
-  MemorySource short_frame(cat({le32(kMaxRequest), Bytes(100, 1)}));
+  const Bytes short_input = cat({le32(kMaxRequest), Bytes(100, 1)});
+  MemorySource short_frame(short_input);
   EXPECT_FALSE(read_frame(short_frame, body));
   EXPECT_LT(body.capacity(), std::size_t{1} << 20);
 
