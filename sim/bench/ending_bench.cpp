@@ -7,9 +7,6 @@
 
 #include "full_world.hpp"
 
-#include "house.hpp"
-#include "ledger.hpp"
-
 #include "boundary/achievements.hpp"
 #include "derived.hpp"
 #include "ending.hpp"
@@ -39,32 +36,7 @@ std::unique_ptr<Opened> opened(benchmark::State& bench) {
   out->state = std::move(*s);
   // A player's house with kin and convoys, so that the achievements and the month's
   // solvency check have a house to look at.
-  auto& state = out->state;
-  const auto& world = full_world();
-  const sim::ids::HouseIx ix{static_cast<sim::ids::HouseIx::rep>(state.houses.size())};
-  sim::house::House house;
-  house.id = "player";
-  house.name = "Player";
-  house.is_player = true;
-  house.seat = sim::ids::Mkt{0};
-  house.holder = state.holders.alloc(sim::holders::HolderKind::House, world.area_of_market[0],
-                                     std::nullopt, ix.v);
-  std::optional<sim::ledger::Accounts> books;
-  sim::ledger::create(state, books, house.holder, false, 1'000'000'000.0);
-  for (std::size_t c = 0; c < 50; ++c) {
-    sim::house::kin::Kin man;
-    man.id = static_cast<std::uint32_t>(0x90000000u + c);
-    man.name = "Kin " + std::to_string(c);
-    house.kin.push_back(man);
-    sim::house::Convoy convoy;
-    convoy.id = static_cast<std::uint32_t>(1000 + c);
-    convoy.at = sim::ids::Mkt{static_cast<std::uint16_t>(c * 7 % world.province_count)};
-    convoy.cargo.assign(world.goods.size(), 0);
-    convoy.cost_basis.assign(world.goods.size(), 0);
-    house.convoys.push_back(std::move(convoy));
-  }
-  house.head = house.kin.front().id;
-  state.houses.list.push_back(std::move(house));
+  sim::bench::add_player_house(full_world(), out->state, 50);
   out->derived = sim::derived::Derived::rebuild(full_world(), out->state);
   return out;
 }

@@ -14,7 +14,9 @@
 #include "core/result.hpp"
 #include "era.hpp"
 #include "era/bundle.hpp"
+#include "house.hpp"
 #include "ids.hpp"
+#include "ledger.hpp"
 #include "market_rec.hpp"
 #include "state.hpp"
 #include "state/open.hpp"
@@ -56,6 +58,37 @@ inline state::State stocked_game(const world::World& world, std::int64_t units, 
     s.markets.demand[c] = usual;
   }
   return s;
+}
+
+// Adds the player's house at market 0, with a billion wen and `convoys` convoys spread over
+// the provinces, each with a kinsman; every other house stops being the player's.
+inline void add_player_house(const world::World& world, state::State& state,
+                             std::size_t convoys) {
+  const ids::HouseIx ix{static_cast<ids::HouseIx::rep>(state.houses.size())};
+  house::House house;
+  house.id = "player";
+  house.name = "Player";
+  house.is_player = true;
+  house.seat = ids::Mkt{0};
+  house.holder = state.holders.alloc(holders::HolderKind::House, world.area_of_market[0],
+                                     std::nullopt, ix.v);
+  std::optional<ledger::Accounts> books;
+  ledger::create(state, books, house.holder, false, 1'000'000'000.0);
+  for (auto& h : state.houses.list) h.is_player = false;
+  for (std::size_t c = 0; c < convoys; ++c) {
+    house::kin::Kin man;
+    man.id = static_cast<std::uint32_t>(0x90000000u + c);
+    man.name = "Kin " + std::to_string(c);
+    house.kin.push_back(man);
+    house::Convoy convoy;
+    convoy.id = static_cast<std::uint32_t>(1000 + c);
+    convoy.at = ids::Mkt{static_cast<std::uint16_t>(c * 7 % world.province_count)};
+    convoy.cargo.assign(world.goods.size(), 0);
+    convoy.cost_basis.assign(world.goods.size(), 0);
+    house.convoys.push_back(std::move(convoy));
+  }
+  if (!house.kin.empty()) house.head = house.kin.front().id;
+  state.houses.list.push_back(std::move(house));
 }
 
 }  // namespace sim::bench

@@ -23,31 +23,7 @@ constexpr std::size_t kConvoys = 50;
 sim::boundary::Game snapshot_game() {
   const std::unique_ptr<const sim::world::World> world = sim::bench::full_size_world("snapshot");
   sim::state::State state = sim::bench::stocked_game(*world, 1000, 20);
-  const sim::ids::HouseIx ix{static_cast<sim::ids::HouseIx::rep>(state.houses.size())};
-  sim::house::House house;
-  house.id = "player";
-  house.name = "Player";
-  house.is_player = true;
-  house.seat = sim::ids::Mkt{0};
-  house.holder = state.holders.alloc(sim::holders::HolderKind::House,
-                                     world->area_of_market[0], std::nullopt, ix.v);
-  std::optional<sim::ledger::Accounts> books;
-  sim::ledger::create(state, books, house.holder, false, 1'000'000'000.0);
-  for (auto& h : state.houses.list) h.is_player = false;
-  for (std::size_t c = 0; c < kConvoys; ++c) {
-    sim::house::kin::Kin man;
-    man.id = static_cast<std::uint32_t>(0x90000000u + c);
-    man.name = "Kin " + std::to_string(c);
-    house.kin.push_back(man);
-    sim::house::Convoy convoy;
-    convoy.id = static_cast<std::uint32_t>(1000 + c);
-    convoy.at = sim::ids::Mkt{static_cast<std::uint16_t>(c * 7 % world->province_count)};
-    convoy.cargo.assign(world->goods.size(), 0);
-    convoy.cost_basis.assign(world->goods.size(), 0);
-    house.convoys.push_back(std::move(convoy));
-  }
-  house.head = house.kin.front().id;
-  state.houses.list.push_back(std::move(house));
+  sim::bench::add_player_house(*world, state, kConvoys);
   sim::Sim game_sim{*world, std::move(state), {}};
   game_sim.derived = sim::derived::Derived::rebuild(game_sim.world, game_sim.state);
   game_sim.derived.threads = 1;

@@ -17,22 +17,8 @@
 namespace sim::boundary {
 namespace t_requests_state {
 
-std::string answer(Game& g, std::string_view name, std::string_view args) {
-  auto r = g.call(name, boost::json::parse(args));
-  return r ? boost::json::serialize(*r) : "error: " + r.error().message;
-}
-
-// The first market a road leads to from the player's seat.
-ids::Mkt neighbour(const Game& game) {
-  const auto seat = game.sim.state.houses.list.at(0).seat;
-  for (const auto& r : game.sim.world.routes) {
-    if (r.voyage != 0) continue;
-    if (r.a == seat) return r.b;
-    if (r.b == seat) return r.a;
-  }
-  ADD_FAILURE() << "no road from the seat";
-  return seat;
-}
+using played::answer;
+using played::neighbour;
 
 TEST(RequestsState, WrongArgumentsAreRefusedByNameAndChangeNothing) {
   Game g = played::stocked_game();
